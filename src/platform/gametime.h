@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+// Game time is always UTC: local time has daylight-saving gaps and repeats,
+// which would make a game hour vanish or run twice.
+namespace GameTime {
+
+QDateTime make(const QDate &date, const QTime &time);
+QDateTime toGame(const QDateTime &dt);   // same wall-clock fields, spec UTC
+QDateTime nowAsGame();                   // the real local date and time as game time
+int isoWeek(const QDate &date);
+
+} // namespace GameTime
