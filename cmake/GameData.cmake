@@ -5,9 +5,15 @@ add_custom_target(game_data ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/data ${VELKOR_GAME_DIR}
   COMMENT "Laying out the game folder")
 
-# velkor_render_svgs(<target> <manifest>): renders the SVG sources a manifest
-# lists into the game folder (see tools/svgrender).
+# velkor_render_svgs(<target> <manifest> [OUTPUT_DIR <dir>]): renders the SVG
+# sources a manifest lists into the game folder, or into OUTPUT_DIR (e.g. a
+# build-tree folder whose PNGs a .qrc compiles in). See tools/svgrender.
 function(velkor_render_svgs target manifest)
+  cmake_parse_arguments(VR "" "OUTPUT_DIR" "" ${ARGN})
+  set(outdir ${VELKOR_GAME_DIR})
+  if(VR_OUTPUT_DIR)
+    set(outdir ${VR_OUTPUT_DIR})
+  endif()
   get_filename_component(mdir ${manifest} DIRECTORY)
   file(STRINGS ${manifest} lines)
   set(deps ${manifest})
@@ -21,13 +27,15 @@ function(velkor_render_svgs target manifest)
     list(GET parts 0 src)
     list(GET parts 1 out)
     list(APPEND deps ${mdir}/${src})
-    list(APPEND outs ${VELKOR_GAME_DIR}/${out})
+    list(APPEND outs ${outdir}/${out})
   endforeach()
   list(REMOVE_DUPLICATES deps)
   add_custom_command(OUTPUT ${outs}
-    COMMAND velkor_svgrender ${manifest} ${VELKOR_GAME_DIR}
+    COMMAND velkor_svgrender ${manifest} ${outdir}
     DEPENDS velkor_svgrender ${deps}
     COMMENT "Rendering ${target}")
   add_custom_target(${target} DEPENDS ${outs})
-  add_dependencies(game_data ${target})
+  if(NOT VR_OUTPUT_DIR)
+    add_dependencies(game_data ${target})
+  endif()
 endfunction()
