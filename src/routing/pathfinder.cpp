@@ -1,0 +1,486 @@
+#include "routing/pathfinder.h"
+
+#include "core/datenbank.h"
+#include "platform/debuglog.h"
+#include "platform/paths.h"
+#include "routing/kartensymbol.h"
+#include "routing/micropather.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+PathFinder *s_instance = nullptr;
+
+// km per map unit
+const float kKmPerUnit = 1.3157895f;
+// map units per km, for a road train's position along a link
+const double kUnitsPerKm = 0.76;
+
+// The common start of every reader of the network and connection files:
+// a document start, then, when the next token opens an element, that it is
+// the expected root.
+bool checkRoot(QXmlStreamReader &reader, const QLatin1String &root)
+{
+    if (reader.readNext() != QXmlStreamReader::StartDocument)
+        return false;
+    if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() != root)
+        return false;
+    return true;
+}
+
+int intAttribute(const QXmlStreamAttributes &a, const QLatin1String &name)
+{
+    return a.value(name).toInt();
+}
+
+float floatAttribute(const QXmlStreamAttributes &a, const QLatin1String &name)
+{
+    return a.value(name).toFloat();
+}
+
+} // namespace
+
+PathFinder::PathFinder()
+    : m_stadt(&Datenbank::stadt)
+    , m_maut(Datenbank::maut)
+{
+    build(Paths::data(QStringLiteral("./map/map.xml")),
+          Paths::data(QStringLiteral("./map/connections.xml")));
+}
+
+PathFinder::PathFinder(const QMap<int, StadtInfo> &stadt, const QMap<int, float> &maut,
+                       const QString &mapPath, const QString &connectionsPath)
+    : m_stadt(&stadt)
+    , m_maut(maut)
+{
+    build(mapPath, connectionsPath);
+}
+
+void PathFinder::build(const QString &mapPath, const QString &connectionsPath)
+{
+    addCityNodes();
+    loadNodes(mapPath);
+    loadLinks(mapPath);
+    connectNodes();
+    m_solver = new micropather::MicroPather(this, 250);
+    m_stadt = nullptr; // only needed while building
+    if (connectionsPath.isEmpty())
+        return;
+    if (!loadConnections(connectionsPath)) {
+        precomputeConnections();
+        saveConnections(connectionsPath);
+    }
+}
+
+PathFinder::~PathFinder()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+    delete m_solver;
+    qDeleteAll(m_nodes);
+    qDeleteAll(m_links);
+}
+
+PathFinder *PathFinder::instance()
+{
+    return s_instance;
+}
+
+void PathFinder::setInstance(PathFinder *pathFinder)
+{
+    s_instance = pathFinder;
+}
+
+// --- building ------------------------------------------------------------
+
+void PathFinder::addCityNodes()
+{
+    if (!m_stadt)
+        return;
+    for (auto it = m_stadt->constBegin(); it != m_stadt->constEnd(); ++it) {
+        auto *k = new Knotenpunkt;
+        k->id = it.key();
+        k->x = it->x;
+        k->y = it->y;
+        k->type = Kartensymbol::nodeType(it->symbol);
+        if (Knotenpunkt *old = m_nodes.value(k->id, nullptr))
+            delete old;
+        m_nodes.insert(k->id, k);
+        if (k->type == Kartensymbol::TypeCity)
+            DebugLog::line(QStringLiteral("Stadt ID: %1, Name: %2").arg(k->id).arg(it->name));
+    }
+}
+
+bool PathFinder::loadNodes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    return loadNodes(&file);
+}
+
+bool PathFinder::loadNodes(QIODevice *device)
+{
+    QXmlStreamReader reader(device);
+    if (!checkRoot(reader, QLatin1String("map")))
+        return false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement
+            || reader.name() != QLatin1String("node"))
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        auto *k = new Knotenpunkt;
+        k->id = intAttribute(a, QLatin1String("id"));
+        k->type = Kartensymbol::nodeType(intAttribute(a, QLatin1String("type")));
+        k->x = floatAttribute(a, QLatin1String("x"));
+        k->y = floatAttribute(a, QLatin1String("y"));
+        if (Knotenpunkt *old = m_nodes.value(k->id, nullptr))
+            delete old;
+        m_nodes.insert(k->id, k);
+    }
+    DebugLog::line(QStringLiteral("%1 Knotenpunkte geladen.").arg(m_nodes.size()));
+    return true;
+}
+
+bool PathFinder::loadLinks(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    return loadLinks(&file);
+}
+
+bool PathFinder::loadLinks(QIODevice *device)
+{
+    QXmlStreamReader reader(device);
+    if (!checkRoot(reader, QLatin1String("map")))
+        return false;
+    int skipped = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement
+            || reader.name() != QLatin1String("link"))
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        auto *v = new Verbindung;
+        v->index = m_links.size();
+        v->fromId = intAttribute(a, QLatin1String("from"));
+        v->toId = intAttribute(a, QLatin1String("to"));
+        v->land = intAttribute(a, QLatin1String("land"));
+        v->name = a.value(QLatin1String("name")).toString();
+        // The map's colour rule: all three components present and none -1.
+        if (a.hasAttribute(QLatin1String("r")) && a.hasAttribute(QLatin1String("g"))
+            && a.hasAttribute(QLatin1String("b"))) {
+            const int r = intAttribute(a, QLatin1String("r"));
+            const int g = intAttribute(a, QLatin1String("g"));
+            const int b = intAttribute(a, QLatin1String("b"));
+            if (r != -1 && g != -1 && b != -1) {
+                v->hasColour = true;
+                v->colour = QColor(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
+            }
+        }
+        Knotenpunkt *from = m_nodes.value(v->fromId, nullptr);
+        Knotenpunkt *to = m_nodes.value(v->toId, nullptr);
+        if (from && to) {
+            v->from = from;
+            v->to = to;
+            const float dx = float(to->x - from->x) * kKmPerUnit;
+            const float dy = float(to->y - from->y) * kKmPerUnit;
+            v->length = std::sqrt(dx * dx + dy * dy);
+            v->tollRate = m_maut.value(v->land, 0.0f);
+        } else {
+            ++skipped;
+        }
+        // A link we cannot use keeps its place, so that the indices stored in
+        // routes and savegames and those of the drawn map stay the same.
+        m_links.append(v);
+    }
+    if (skipped > 0)
+        DebugLog::line(QStringLiteral("%1 Verbindungen mit unbekanntem Knotenpunkt uebersprungen.")
+                           .arg(skipped));
+    DebugLog::line(QStringLiteral("%1 Verbindungen geladen.").arg(m_links.size() - skipped));
+    return true;
+}
+
+void PathFinder::connectNodes()
+{
+    for (Knotenpunkt *k : qAsConst(m_nodes)) {
+        k->neighbours.clear();
+        k->links.clear();
+    }
+    // Link-list order at every node; a link returning to its own node once.
+    for (Verbindung *v : qAsConst(m_links)) {
+        if (!v->usable())
+            continue;
+        v->from->neighbours.append(v->to);
+        v->from->links.append(v);
+        if (v->to != v->from) {
+            v->to->neighbours.append(v->from);
+            v->to->links.append(v);
+        }
+    }
+}
+
+Verbindung *PathFinder::link(int index) const
+{
+    if (index < 0 || index >= m_links.size())
+        return nullptr;
+    Verbindung *v = m_links.at(index);
+    return v->usable() ? v : nullptr;
+}
+
+// --- micropather::Graph ---------------------------------------------------
+
+float PathFinder::LeastCostEstimate(void *stateStart, void *stateEnd)
+{
+    const auto *a = static_cast<const Knotenpunkt *>(stateStart);
+    const auto *b = static_cast<const Knotenpunkt *>(stateEnd);
+    const float dx = float(b->x - a->x);
+    const float dy = float(b->y - a->y);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+void PathFinder::AdjacentCost(void *state, std::vector<micropather::StateCost> *adjacent)
+{
+    const auto *k = static_cast<const Knotenpunkt *>(state);
+    adjacent->clear();
+    adjacent->reserve(size_t(k->neighbours.size()));
+    for (int i = 0; i < k->neighbours.size(); ++i) {
+        const Verbindung *v = k->links.at(i);
+        adjacent->push_back(micropather::StateCost{k->neighbours.at(i), v->length * v->tollRate});
+    }
+}
+
+void PathFinder::PrintStateInfo(void *state)
+{
+    const auto *k = static_cast<const Knotenpunkt *>(state);
+    DebugLog::line(QStringLiteral("(%1,%2)").arg(k->x).arg(k->y));
+}
+
+int PathFinder::searchCount() const
+{
+    return int(m_solver->searchCount());
+}
+
+// --- route search ---------------------------------------------------------
+
+namespace {
+
+// The first link at cur that leads to next: of parallel links the first in
+// link-list order.
+const Verbindung *stepLink(const Knotenpunkt *cur, const Knotenpunkt *next)
+{
+    const int k = cur->neighbours.indexOf(const_cast<Knotenpunkt *>(next));
+    return k < 0 ? nullptr : cur->links.at(k);
+}
+
+int roundedKm(const Verbindung *v)
+{
+    return int(std::floor(v->length + 0.5f));
+}
+
+int roundedToll(const Verbindung *v)
+{
+    const float toll = v->tollRate * v->length;
+    return int(std::floor(toll + 0.5f));
+}
+
+} // namespace
+
+bool PathFinder::computeRoute(int fromId, int toId, Route &route)
+{
+    route.links.clear();
+    Knotenpunkt *from = node(fromId);
+    Knotenpunkt *to = node(toId);
+    if (!from || !to)
+        return false;
+    float cost = 0.0f;
+    if (m_solver->Solve(from, to, &m_path, &cost) != micropather::MicroPather::SOLVED)
+        return false;
+    routeFromPath(m_path, route);
+    return true;
+}
+
+void PathFinder::routeFromPath(const std::vector<void *> &path, Route &route) const
+{
+    route.links.clear();
+    route.directions.clear();
+    route.toll = 0;
+    route.length = 0;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const auto *cur = static_cast<const Knotenpunkt *>(path[i]);
+        const auto *next = static_cast<const Knotenpunkt *>(path[i + 1]);
+        const Verbindung *v = stepLink(cur, next);
+        if (!v)
+            continue;
+        route.links.append(const_cast<Verbindung *>(v));
+        // The direction of travel comes from the step, not from the link's
+        // stored ends: link records are shared and stay as loaded.
+        Route::Richtung r;
+        const float dx = float(next->x - cur->x);
+        const float dy = float(next->y - cur->y);
+        const float d = std::sqrt(dx * dx + dy * dy);
+        if (d > 0.0f) {
+            r.dx = dx / d;
+            r.dy = dy / d;
+        }
+        route.directions.append(r);
+        route.length += roundedKm(v);
+        route.toll += roundedToll(v);
+    }
+}
+
+void PathFinder::totalsFromPath(const std::vector<void *> &path, int *length, int *toll)
+{
+    *length = 0;
+    *toll = 0;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const Verbindung *v = stepLink(static_cast<const Knotenpunkt *>(path[i]),
+                                       static_cast<const Knotenpunkt *>(path[i + 1]));
+        if (!v)
+            continue;
+        *length += roundedKm(v);
+        *toll += roundedToll(v);
+    }
+}
+
+const Knotenpunkt *PathFinder::entryNode(int linkIndex, float dx, float dy) const
+{
+    const Verbindung *v = link(linkIndex);
+    if (!v)
+        return nullptr;
+    const double vx = v->to->x - v->from->x;
+    const double vy = v->to->y - v->from->y;
+    // A step against the stored from->to vector enters the link at `to`.
+    if (double(dx) * vx + double(dy) * vy < 0.0)
+        return v->to;
+    return v->from;
+}
+
+bool PathFinder::stepPosition(int linkIndex, float dx, float dy, double km, double *x,
+                              double *y) const
+{
+    const Knotenpunkt *k = entryNode(linkIndex, dx, dy);
+    if (!k)
+        return false;
+    *x = k->x + double(dx) * km * kUnitsPerKm;
+    *y = k->y + double(dy) * km * kUnitsPerKm;
+    return true;
+}
+
+// --- connection cache -----------------------------------------------------
+
+bool PathFinder::getConnection(int fromId, int toId, float &length, float &toll) const
+{
+    if (fromId == toId) {
+        length = 0.0f;
+        toll = 0.0f;
+        return true;
+    }
+    const auto it = m_connections.constFind(qMakePair(fromId, toId));
+    if (it == m_connections.constEnd())
+        return false;
+    length = it->length;
+    toll = it->toll;
+    return true;
+}
+
+bool PathFinder::loadConnections(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    return loadConnections(&file);
+}
+
+bool PathFinder::loadConnections(QIODevice *device)
+{
+    QXmlStreamReader reader(device);
+    if (!checkRoot(reader, QLatin1String("connections")))
+        return false;
+    m_connections.clear();
+    const QLatin1String connection("connection");
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != connection)
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        Staedteverbindung c;
+        c.toll = floatAttribute(a, QLatin1String("toll"));
+        c.length = floatAttribute(a, QLatin1String("length"));
+        m_connections.insert(qMakePair(intAttribute(a, QLatin1String("from")),
+                                       intAttribute(a, QLatin1String("to"))),
+                             c);
+    }
+    DebugLog::line(QStringLiteral("%1 Staedteverbindungen geladen.").arg(m_connections.size()));
+    return true;
+}
+
+void PathFinder::precomputeConnections()
+{
+    DebugLog::line(QStringLiteral("Staedteverbindungen werden vorberechnet ..."));
+    m_connections.clear();
+    QVector<Knotenpunkt *> typed;
+    for (Knotenpunkt *k : qAsConst(m_nodes)) {
+        if (k->type != Kartensymbol::TypeOther)
+            typed.append(k);
+    }
+    m_connections.reserve(typed.size() * (typed.size() - 1));
+    float cost = 0.0f;
+    for (Knotenpunkt *a : qAsConst(typed)) {
+        for (Knotenpunkt *b : qAsConst(typed)) {
+            if (a == b)
+                continue;
+            // Only pairs with a route: a pair without one must read as not
+            // connected.
+            if (m_solver->Solve(a, b, &m_path, &cost) != micropather::MicroPather::SOLVED)
+                continue;
+            int length = 0;
+            int toll = 0;
+            totalsFromPath(m_path, &length, &toll);
+            Staedteverbindung c;
+            c.toll = float(toll);
+            c.length = float(length);
+            m_connections.insert(qMakePair(a->id, b->id), c);
+        }
+    }
+    DebugLog::line(QStringLiteral("%1 Staedteverbindungen berechnet.").arg(m_connections.size()));
+}
+
+bool PathFinder::saveConnections(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    // A fixed order keeps generated files comparable.
+    QVector<QPair<int, int>> keys;
+    keys.reserve(m_connections.size());
+    for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it)
+        keys.append(it.key());
+    std::sort(keys.begin(), keys.end());
+
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("connections"));
+    for (const auto &key : qAsConst(keys)) {
+        const Staedteverbindung &c = m_connections[key];
+        writer.writeStartElement(QStringLiteral("connection"));
+        writer.writeAttribute(QStringLiteral("from"), QString::number(key.first));
+        writer.writeAttribute(QStringLiteral("to"), QString::number(key.second));
+        writer.writeAttribute(QStringLiteral("length"), QString::number(double(c.length), 'f', 4));
+        writer.writeAttribute(QStringLiteral("toll"), QString::number(double(c.toll), 'f', 4));
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    if (writer.hasError() || !file.commit())
+        return false;
+    DebugLog::line(QStringLiteral("%1 Staedteverbindungen gespeichert.").arg(m_connections.size()));
+    return true;
+}

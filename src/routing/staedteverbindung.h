@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QHash>
+#include <QPair>
+
+// One entry of the city connection cache: length and toll of the cheapest
+// route from one typed node to another (each direction is its own entry).
+struct Staedteverbindung
+{
+    float toll = 0.0f;             // euro cents
+    float length = 0.0f;           // km
+};
+
+// Key: (from id, to id).
+using Staedteverbindungen = QHash<QPair<int, int>, Staedteverbindung>;
