@@ -1,0 +1,288 @@
+#include "core/datenbank.h"
+#include "platform/debuglog.h"
+#include "platform/paths.h"
+#include "velkortest.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+// A small database with every vital table filled and a few rows that show
+// how cells are read. Tests drop or empty tables from it as they need.
+const char *const kFixture[] = {
+    "CREATE TABLE land (id INTEGER, name TEXT)",
+    "INSERT INTO land VALUES (1, 'Deutschland'), (2, 'Polen'), (10001, 'USA'), (2, 'Polska')",
+    "CREATE TABLE stadt (id INTEGER, name TEXT, land INTEGER, symbol INTEGER, x REAL, y REAL,"
+    " tx REAL, ty REAL, bahn INTEGER, hafen INTEGER, flug INTEGER, vorwahlen TEXT)",
+    "INSERT INTO stadt VALUES (4, 'Hamburg', 1, 6, 120.5, 80.25, -3.5, 10, 1, 0, 1, '040'),"
+    " (7, 'Posen', 2, 2, 300, 90, 0, 0, 0, 1, 0, ''),"
+    " (9, 'Kiel', 1, 'x', 'y', 1, 2, 3, 'z', 0, 0, NULL)",
+    "CREATE TABLE kennzeichen (stadt INTEGER, kz TEXT)",
+    "INSERT INTO kennzeichen VALUES (4, 'HH')",
+    "CREATE TABLE nachname (id INTEGER, name TEXT, land INTEGER)",
+    "INSERT INTO nachname VALUES (1, 'Krummbein', 1)",
+    "CREATE TABLE vorname (id INTEGER, name TEXT, land INTEGER, sex TEXT)",
+    "INSERT INTO vorname VALUES (1, 'Otto', 1, 'm'), (2, 'Anna', 1, 'w'), (3, 'Max', 1, 'M'),"
+    " (4, 'Kim', 1, ''), (5, 'Lu', 1, NULL)",
+    "CREATE TABLE firma (id INTEGER, name TEXT, land INTEGER)",
+    "INSERT INTO firma VALUES (1, 'Holzwerk Brenner', 1)",
+    "CREATE TABLE rechtsform (id INTEGER, name TEXT, land INTEGER)",
+    "INSERT INTO rechtsform VALUES (1, 'GmbH', 1)",
+    "CREATE TABLE lkwtyp (c0 INTEGER, c1 INTEGER, c2 TEXT, c3 INTEGER, c4 INTEGER, c5 INTEGER,"
+    " c6 INTEGER, c7 INTEGER, c8 INTEGER, c9 INTEGER, c10 INTEGER, c11 INTEGER, c12 INTEGER,"
+    " c13 INTEGER, c14 TEXT, c15 TEXT, c16 TEXT, c17 INTEGER)",
+    "INSERT INTO lkwtyp VALUES (11, 3, 'unread', 324, 90, 33, 40, 28, 35, 1, 0, 1, 9500000,"
+    " 13, 'n/a', 'lkw_bild', 'Kraftmann TX 440', 17)",
+    "CREATE TABLE waren (id INTEGER, name TEXT, stk INTEGER, kuehl INTEGER, gefahr INTEGER,"
+    " gross INTEGER)",
+    "INSERT INTO waren VALUES (1, 'Holz', 0, 0, 0, 1), (2, 'Fisch', 1, 1, 0, 0),"
+    " (3, 'Farbe', 0, 0, 2, 0), (4, 'Draht', 0, 0, 0, 0), (5, 'Kies', 0, 0, 0, 0),"
+    " (6, 'Glas', 0, 0, 0, 0), (8, 'Niemand', 0, 0, 0, 0)",
+    "CREATE TABLE gewerbetyp (id INTEGER, name TEXT, tabelle TEXT, briefpapier TEXT)",
+    "INSERT INTO gewerbetyp VALUES (0, 'Saegewerk', 'waren_saege', 'bb_saege'),"
+    " (1, 'Fischerei', '', 'bb_fisch'),"
+    " (2, 'Boese', 'land; DROP TABLE land', 'bb_boese'),"
+    " (3, 'Schluesselwort', 'Group', 'bb_group')",
+    "CREATE TABLE waren_saege (Ankauf INTEGER, Verkauf INTEGER)",
+    "INSERT INTO waren_saege VALUES (1, 2), (3, 4), (5, 6), (2, NULL), (4, '')",
+    "CREATE TABLE \"Group\" (Ankauf INTEGER, Verkauf INTEGER)",
+    "INSERT INTO \"Group\" VALUES (6, 1), ('abc', 5)",
+    "CREATE TABLE fahrzeugversicherer (a TEXT, b TEXT, c TEXT, d TEXT, e TEXT)",
+    "INSERT INTO fahrzeugversicherer VALUES ('2', '500', '120000', '150', 'viel'),"
+    " ('1', '1000', '90000', '300', '40000'), ('2', '500', '120000', '150', '60000')",
+    "CREATE TABLE transportversicherer (a TEXT, b TEXT, c TEXT)",
+    "INSERT INTO transportversicherer VALUES ('1', '2500', '180000')",
+};
+
+bool buildFixture(const QString &path, const QStringList &extra = {})
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return false;
+        QSqlQuery q(db);
+        QStringList all;
+        for (const char *s : kFixture)
+            all << QString::fromUtf8(s);
+        all << extra;
+        for (const QString &s : all) {
+            if (!q.exec(s)) {
+                qWarning() << s << q.lastError().text();
+                ok = false;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return ok;
+}
+
+} // namespace
+
+class TestDatenbank : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath(QStringLiteral("RaviZI"));
+        QVERIFY(buildFixture(m_path));
+    }
+
+    void readsColumnsByPosition()
+    {
+        QVERIFY2(loadDatenbank(m_path), qPrintable(Datenbank::lastError()));
+        QVERIFY(Datenbank::lastError().isEmpty());
+
+        // A repeated key replaces the earlier row.
+        QCOMPARE(Datenbank::land.keys(), (QList<int>{1, 2, 10001}));
+        QCOMPARE(Datenbank::land.value(2), QStringLiteral("Polska"));
+
+        const StadtInfo hh = Datenbank::stadt.value(4);
+        QCOMPARE(hh.name, QStringLiteral("Hamburg"));
+        QCOMPARE(hh.land, 1);
+        QCOMPARE(hh.symbol, 6);
+        QCOMPARE(hh.x, 120.5);
+        QCOMPARE(hh.y, 80.25);
+        QCOMPARE(hh.textX, -3.5);
+        QCOMPARE(hh.textY, 10.0);
+        QCOMPARE(hh.flags, 5);  // freight station and airport
+        QCOMPARE(hh.vorwahlen, QStringLiteral("040"));
+        QCOMPARE(Datenbank::stadt.value(7).flags, 2);
+        // Cells that do not convert give 0, false and empty text.
+        const StadtInfo kiel = Datenbank::stadt.value(9);
+        QCOMPARE(kiel.symbol, 0);
+        QCOMPARE(kiel.x, 0.0);
+        QCOMPARE(kiel.flags, 0);
+        QCOMPARE(kiel.vorwahlen, QString());
+
+        QCOMPARE(Datenbank::kennzeichen.value(4), QStringLiteral("HH"));
+
+        // Only the exact lower-case "m" is male.
+        QCOMPARE(Datenbank::vorname.value(1).weiblich, 0);
+        QCOMPARE(Datenbank::vorname.value(2).weiblich, 1);
+        QCOMPARE(Datenbank::vorname.value(3).weiblich, 1);
+        QCOMPARE(Datenbank::vorname.value(4).weiblich, 1);
+        QCOMPARE(Datenbank::vorname.value(5).weiblich, 1);
+        QCOMPARE(Datenbank::vorname.value(1).name, QStringLiteral("Otto"));
+        QCOMPARE(Datenbank::firma.value(1).land, 1);
+        QCOMPARE(Datenbank::rechtsform.value(1).name, QStringLiteral("GmbH"));
+
+        const LkwTypInfo t = Datenbank::lkwtyp.value(11);
+        QCOMPARE(t.id, 11);
+        QCOMPARE(t.kategorie, 3);
+        QCOMPARE(t.name, QStringLiteral("Kraftmann TX 440"));
+        QCOMPARE(t.leistung, 324);
+        QCOMPARE(t.ladevolumen, 90);
+        QCOMPARE(t.palettenstellplaetze, 33);
+        QCOMPARE(t.gesamtgewicht, 40);
+        QCOMPARE(t.verbrauchLeer, 28);
+        QCOMPARE(t.verbrauchVoll, 35);
+        QVERIFY(t.gabelstapler);
+        QVERIFY(!t.kran);
+        QVERIFY(t.kuehlung);
+        QCOMPARE(t.preis, 9500000);
+        QCOMPARE(t.wert13, 13);
+        QCOMPARE(t.wert14, 0);
+        QCOMPARE(t.typKennzahl, 17);
+        QCOMPARE(t.bild, QStringLiteral("lkw_bild"));
+
+        const WareInfo fisch = Datenbank::waren.value(2);
+        QVERIFY(fisch.stueckgut && fisch.kuehlung && !fisch.gefahrgut && !fisch.uebergroesse);
+        QVERIFY(Datenbank::waren.value(3).gefahrgut);  // any non-zero flag is set
+        QVERIFY(Datenbank::waren.value(1).uebergroesse);
+
+        // Insurer offers: row order, every row kept, text that is no number gives 0.
+        QCOMPARE(Datenbank::fahrzeugversicherer.size(), 3);
+        QCOMPARE(Datenbank::fahrzeugversicherer.at(0).versicherer, 2);
+        QCOMPARE(Datenbank::fahrzeugversicherer.at(0).tkBeitrag, 0);
+        QCOMPARE(Datenbank::fahrzeugversicherer.at(1).vkBeitrag, 90000);
+        QCOMPARE(Datenbank::fahrzeugversicherer.at(2).tkBeitrag, 60000);
+        QCOMPARE(Datenbank::transportversicherer.size(), 1);
+        QCOMPARE(Datenbank::transportversicherer.at(0).beitrag, 180000);
+
+        // Tables the file lacks stay empty without failing the load.
+        QVERIFY(Datenbank::maut.isEmpty());
+        QVERIFY(Datenbank::onlineshop.isEmpty());
+    }
+
+    void readsGoodsTables()
+    {
+        DebugLog::Capture log;
+        QVERIFY(loadDatenbank(m_path));
+
+        const GewerbeInfo saege = Datenbank::gewerbetyp.value(0);
+        QCOMPARE(saege.name, QStringLiteral("Saegewerk"));
+        QCOMPARE(saege.briefpapier, QStringLiteral("bb_saege"));
+        QCOMPARE(saege.ankauf, (QVector<int>{1, 3, 5, 2, 4}));
+        QCOMPARE(saege.verkauf, (QVector<int>{2, 4, 6}));
+
+        // A table name that needs quoting works through the driver's escaping.
+        QCOMPARE(Datenbank::gewerbetyp.value(3).ankauf, (QVector<int>{6}));
+        QCOMPARE(Datenbank::gewerbetyp.value(3).verkauf, (QVector<int>{1, 5}));
+
+        QVERIFY(Datenbank::gewerbetyp.value(1).ankauf.isEmpty());
+        QVERIFY(log.contains(QStringLiteral("Ungueltige Warentabelle fuer Gewerbe Fischerei")));
+
+        // A name that is no plain identifier never reaches SQL.
+        const GewerbeInfo boese = Datenbank::gewerbetyp.value(2);
+        QCOMPARE(boese.name, QStringLiteral("Boese"));
+        QVERIFY(boese.ankauf.isEmpty() && boese.verkauf.isEmpty());
+        QVERIFY(log.contains(QStringLiteral("Ungueltige Warentabelle fuer Gewerbe Boese")));
+        QCOMPARE(Datenbank::land.size(), 3);
+
+        QVERIFY(log.lines().contains(QStringLiteral("Ware 8(Niemand) wird nicht angekauft!")));
+        QVERIFY(log.lines().contains(QStringLiteral("Ware 8(Niemand) wird nicht verkauft!")));
+        QVERIFY(!log.contains(QStringLiteral("Ware 1(")));
+        QVERIFY(!log.contains(QStringLiteral("Ware 6(")));
+    }
+
+    void missingFileFailsAndCreatesNothing()
+    {
+        QVERIFY(loadDatenbank(m_path));
+        const QString missing = m_dir.filePath(QStringLiteral("database/RaviZI"));
+        QVERIFY(!loadDatenbank(missing));
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(!Datenbank::lastError().isEmpty());
+        QVERIFY(Datenbank::land.isEmpty());
+        QVERIFY(Datenbank::stadt.isEmpty());
+    }
+
+    void unreadableFileFails()
+    {
+        const QString junk = m_dir.filePath(QStringLiteral("junk"));
+        QFile f(junk);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("this is not a database, just some text of more than a hundred bytes, "
+                "long enough that the driver reads a header and refuses it.");
+        f.close();
+        QVERIFY(!loadDatenbank(junk));
+        QVERIFY(!Datenbank::lastError().isEmpty());
+    }
+
+    void emptyVitalTableFails_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char *t : {"land", "stadt", "waren", "gewerbetyp", "vorname", "nachname",
+                              "firma", "rechtsform"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+
+    void emptyVitalTableFails()
+    {
+        QFETCH(QString, table);
+        const QString path = m_dir.filePath(QStringLiteral("leer_") + table);
+        QVERIFY(buildFixture(path, {QStringLiteral("DELETE FROM ") + table}));
+        QVERIFY(!loadDatenbank(path));
+        QVERIFY(Datenbank::lastError().contains(table));
+
+        // A missing table counts as empty.
+        const QString path2 = m_dir.filePath(QStringLiteral("ohne_") + table);
+        QVERIFY(buildFixture(path2, {QStringLiteral("DROP TABLE ") + table}));
+        QVERIFY(!loadDatenbank(path2));
+    }
+
+    void handFilledContainers()
+    {
+        Datenbank::clear();
+        QVERIFY(Datenbank::stadt.isEmpty());
+        Datenbank::stadt.insert(3, StadtInfo{});
+        QCOMPARE(Datenbank::stadt.size(), 1);
+        Datenbank::clear();
+    }
+
+    void shippedDatabaseLoads()
+    {
+        const QString path = Datenbank::defaultPath();
+        if (!QFile::exists(path))
+            QSKIP("the game database has not been built");
+        const bool loaded = loadDatenbank();
+        if (!loaded && Datenbank::land.isEmpty() && Datenbank::stadt.isEmpty()
+            && Datenbank::waren.isEmpty() && Datenbank::gewerbetyp.isEmpty()
+            && Datenbank::vorname.isEmpty() && Datenbank::nachname.isEmpty()
+            && Datenbank::firma.isEmpty() && Datenbank::rechtsform.isEmpty())
+            QSKIP("the game database holds its tables but no data yet");
+        QVERIFY2(loaded, qPrintable(Datenbank::lastError()));
+        QVERIFY(Datenbank::land.contains(1));
+        // Every home-country city needs a plate prefix for the new-game page.
+        for (auto it = Datenbank::stadt.cbegin(); it != Datenbank::stadt.cend(); ++it)
+            if (it.value().land == 1)
+                QVERIFY2(Datenbank::kennzeichen.contains(it.key()),
+                         qPrintable(QString::number(it.key())));
+        for (const GewerbeInfo &g : qAsConst(Datenbank::gewerbetyp))
+            QVERIFY2(!g.ankauf.isEmpty() || !g.verkauf.isEmpty(), qPrintable(g.name));
+    }
+};
+
+VELKOR_TEST_MAIN(TestDatenbank)
+#include "tst_datenbank.moc"
