@@ -38,7 +38,12 @@ QMap<int, ImmobilieInfo> immobilien;
 
 namespace {
 QString s_lastError;
+
+void setLastError(const QString &text)
+{
+    s_lastError = text;
 }
+} // namespace
 
 QString defaultPath()
 {
@@ -48,11 +53,6 @@ QString defaultPath()
 QString lastError()
 {
     return s_lastError;
-}
-
-void setLastError(const QString &text)
-{
-    s_lastError = text;
 }
 
 void clear()
