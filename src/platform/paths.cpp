@@ -45,8 +45,10 @@ QString userDir()
     const QByteArray home = qgetenv("VELKOR_HOME");
     if (!home.isEmpty())
         return QDir(QString::fromLocal8Bit(home)).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/Der Velkor 4");
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QStringLiteral("."); // no data folder known: keep the files beside the game
+    return base + QStringLiteral("/Der Velkor 4");
 }
 
 QString settingsFile()
