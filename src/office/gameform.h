@@ -1,0 +1,144 @@
+#pragma once
+
+#include "core/gamehost.h"
+
+#include <QWidget>
+
+class QAction;
+class MainForm;
+class ProgressForm;
+class PdaFrame;
+class TelefonFrame;
+class DesktopFrame;
+class AblageFrame;
+class ClockFrame;
+class ToolbarFrame;
+class MessageFrame;
+class EGLizenzForm;
+class VersicherungForm;
+class StatusFrame;
+class InfoFrame;
+class TutorialFrame;
+class PraemienForm;
+class PraemienInfoFrame;
+class InsolvenzForm;
+class KrankmeldungForm;
+class Office;
+
+// The screen of a running game: the office picture with its hot spots and
+// every widget on the desk, the fades, the door, the document sequences and
+// the pop-ups and tutorial pages the simulation asks for.
+class GameForm : public QWidget, public GameHost
+{
+    Q_OBJECT
+
+public:
+    GameForm(MainForm *parent, ProgressForm *progress);
+    // Without a main window (tests); main may still be given.
+    explicit GameForm(QWidget *parent, ProgressForm *progress = nullptr, MainForm *main = nullptr);
+    ~GameForm() override;
+
+    // GameHost
+    void showInfo(const QString &title, const QString &text, const QString &pictureKey) override;
+    void showPraemienInfo(const QString &title, const QString &html, const QString &picture) override;
+    void showTutorial(int page) override;
+    void fadeOut() override;
+    void fadeIn() override;
+    void leaveDispo() override;
+    void beginFastForward() override;
+    void endFastForward() override;
+    void updateStatus() override;
+
+    // Like showInfo, for callers whose text is rich text.
+    void showInfoHtml(const QString &title, const QString &html, const QString &pictureKey);
+
+    // The hot spot under a point of the form (main-window coordinates).
+    int itemAt(const QPoint &pos) const;
+    // One pass of the 250 ms interface timer with the cursor at pos.
+    void updatePanels(const QPoint &pos);
+    // The office's state pictures as the game and the desk widgets stand.
+    static struct OfficeState officeState();
+
+    QAction *menuAction;
+    QAction *pdaAction;
+    QAction *telefonAction;
+    QAction *desktopAction;
+    QAction *ablageAction;
+    QAction *uhrAction;
+    PdaFrame *pdaFrame;
+    TelefonFrame *telefonFrame;
+    DesktopFrame *desktopFrame;
+    AblageFrame *ablageFrame;
+    ClockFrame *clockFrame;
+    ToolbarFrame *toolbarFrame;
+    MessageFrame *messageFrame;
+    EGLizenzForm *egLizenzForm;
+    VersicherungForm *versicherungForm;
+    StatusFrame *statusFrame;
+    InfoFrame *infoFrame;
+    TutorialFrame *tutorialFrame;
+    PraemienForm *praemienForm;
+    PraemienInfoFrame *praemienInfoFrame;
+    InsolvenzForm *insolvenzForm;
+    KrankmeldungForm *krankmeldungForm;
+    int hoveredItem;
+    int lastHoveredItem;
+    int shownTutorialPage;
+    int timerId;
+    bool wasPaused;
+    Office *office;
+    MainForm *mainForm;
+    QWidget *overlay;
+
+public slots:
+    void onClearCollision();
+    void onTogglePda();
+    void onToggleTelefon();
+    void onToggleDesktop();
+    void onToggleAblage();
+    void onToggleClock();
+    void onTuerClicked() override;
+    void onTogglePraemien(int index);
+    void onOfficeSmallActivated();
+    void onOfficeMediumActivated();
+    void onOfficeLargeActivated();
+    void onEGLizenzClosed();
+    void onVersicherungClosed();
+    void onTutorialClosed();
+    void onInsolvenzFormClosed();
+    void onToggleTrophaen();
+    void onOfficeUpgrade(int buerostufe);
+    void onGameOver();
+    void onKrank();
+    void onCloseKrankenschein();
+    void onRedrawOffice();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void onMenuAction();
+
+private:
+    void build(ProgressForm *progress);
+    void progressStep(ProgressForm *progress, const QString &text, int value);
+    void clearHover();
+    void showOnTop(QWidget *w, bool centre = true);
+    void replaceOffice(int klasse);
+    void openFirstDocument(QWidget *doc);
+    void closeDeskWidgets();
+    // Esc opens the menu unless a pop-up is open, which then closes itself.
+    void updateEscape();
+    // The evening after the door: the home scene, or back to the office.
+    void playEvening();
+    void returnFromEvening();
+    QPoint cursorPos() const;
+};

@@ -1,0 +1,153 @@
+#include "office/office.h"
+
+#include "platform/paths.h"
+#include "platform/pickimage.h"
+
+#include <QPainter>
+
+namespace {
+std::function<OfficeState()> &stateSource()
+{
+    static std::function<OfficeState()> source;
+    return source;
+}
+
+QPixmap loadPicture(const QString &stored)
+{
+    // A picture that cannot be read stays empty and draws nothing.
+    return QPixmap(Paths::data(stored));
+}
+} // namespace
+
+Office::~Office() = default;
+
+QPoint Office::pickPixel(int x, int y, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return QPoint(-1, -1);
+    return QPoint(static_cast<int>(320.0 / width * x), static_cast<int>(256.0 / height * y));
+}
+
+int Office::itemAt(int x, int y, int width, int height) const
+{
+    const QPoint p = pickPixel(x, y, width, height);
+    if (p.x() < 0 || p.x() > 319 || p.y() < 0 || p.y() > 255)
+        return OfficeItem::Kein;
+    return PickImage::indexAt(itemMap, p.x(), p.y());
+}
+
+QRect Office::scaledRect(const QRect &r, float sx, float sy)
+{
+    return QRect(static_cast<int>(sx * r.x() + 0.5f), static_cast<int>(sy * r.y() + 0.5f),
+                 static_cast<int>(sx * r.width()), static_cast<int>(sy * r.height()));
+}
+
+void Office::setStateSource(std::function<OfficeState()> source)
+{
+    stateSource() = std::move(source);
+}
+
+OfficeState Office::currentState()
+{
+    if (stateSource())
+        return stateSource()();
+    return OfficeState();
+}
+
+OfficePictures::OfficePictures(const QString &folder, const OfficeRects *rects, bool singleSpeaker,
+                               const QString &pdaAlarm, const QString &pdaAlarmHovered)
+    : m_rects(rects), m_singleSpeaker(singleSpeaker)
+{
+    itemMap = QImage(Paths::data(folder + QStringLiteral("itemmap.png")));
+    background = loadPicture(folder + QStringLiteral("background.png"));
+    m_pda = loadPicture(folder + QStringLiteral("pda.png"));
+    m_telefon = loadPicture(folder + QStringLiteral("telefon.png"));
+    m_uhr = loadPicture(folder + QStringLiteral("uhr.png"));
+    m_maus = loadPicture(folder + QStringLiteral("maus.png"));
+    m_monitor = loadPicture(folder + QStringLiteral("monitor.png"));
+    m_tuer = loadPicture(folder + QStringLiteral("tuer.png"));
+    m_ablage01 = loadPicture(folder + QStringLiteral("ablage01.png"));
+    m_ablage02 = loadPicture(folder + QStringLiteral("ablage02.png"));
+    m_ablage03 = loadPicture(folder + QStringLiteral("ablage03.png"));
+    if (singleSpeaker) {
+        m_lautsprecher01 = loadPicture(folder + QStringLiteral("lautsprecher.png"));
+    } else {
+        m_lautsprecher01 = loadPicture(folder + QStringLiteral("lautsprecher01.png"));
+        m_lautsprecher02 = loadPicture(folder + QStringLiteral("lautsprecher02.png"));
+    }
+    m_urkunde = loadPicture(folder + QStringLiteral("urkunde.png"));
+    m_schluessel = loadPicture(folder + QStringLiteral("schluessel.png"));
+    m_lkw = loadPicture(folder + QStringLiteral("lkw.png"));
+    // The bell is drawn from the small office's pictures in every size.
+    m_telKlingelnAktiv = loadPicture(QStringLiteral(".\\office/small/tel_klingeln_aktiv.png"));
+    m_telKlingelnHovered = loadPicture(QStringLiteral(".\\office/small/tel_klingeln_hovered.png"));
+    m_pdaKlingelnAktiv = loadPicture(pdaAlarm);
+    m_pdaKlingelnHovered = loadPicture(pdaAlarmHovered);
+}
+
+void OfficePictures::draw(QPainter *painter, const QPixmap &pixmap, const QRect &rect, float sx,
+                          float sy, const QRectF &target)
+{
+    if (pixmap.isNull())
+        return;
+    const QRect d = scaledRect(rect, sx, sy);
+    painter->drawPixmap(d.translated(target.topLeft().toPoint()), pixmap);
+}
+
+void OfficePictures::paint(QPainter *painter, int item, QRectF *target)
+{
+    const float sx = static_cast<float>(target->width() / 1280.0);
+    const float sy = static_cast<float>(target->height() / 1024.0);
+    const OfficeState state = currentState();
+    const OfficeRects &r = *m_rects;
+
+    if (!background.isNull())
+        painter->drawPixmap(*target, background, QRectF(0, 0, 1280, 1024));
+
+    if (state.hasDocs)
+        draw(painter, m_ablage02, r.ablage, sx, sy, *target);
+
+    switch (item) {
+    case OfficeItem::Computer:
+        draw(painter, m_maus, r.maus, sx, sy, *target);
+        draw(painter, m_monitor, r.monitor, sx, sy, *target);
+        break;
+    case OfficeItem::Pda:
+        draw(painter, state.pdaAlarm ? m_pdaKlingelnHovered : m_pda, r.pda, sx, sy, *target);
+        break;
+    case OfficeItem::Ablage:
+        draw(painter, state.hasDocs ? m_ablage03 : m_ablage01, r.ablage, sx, sy, *target);
+        break;
+    case OfficeItem::Telefon:
+        draw(painter, m_telefon, r.telefon, sx, sy, *target);
+        if (state.bellRinging)
+            draw(painter, m_telKlingelnHovered, r.klingel, sx, sy, *target);
+        break;
+    case OfficeItem::Uhr:
+        draw(painter, m_uhr, r.uhr, sx, sy, *target);
+        break;
+    case OfficeItem::Lautsprecher:
+        draw(painter, (!m_singleSpeaker && state.hasDocs) ? m_lautsprecher02 : m_lautsprecher01,
+             r.lautsprecher, sx, sy, *target);
+        break;
+    case OfficeItem::Tuer:
+        draw(painter, m_tuer, r.tuer, sx, sy, *target);
+        break;
+    case OfficeItem::Urkunde:
+        draw(painter, m_urkunde, r.urkunde, sx, sy, *target);
+        break;
+    case OfficeItem::Schluessel:
+        draw(painter, m_schluessel, r.schluessel, sx, sy, *target);
+        break;
+    case OfficeItem::Lkw:
+        draw(painter, m_lkw, r.lkw, sx, sy, *target);
+        break;
+    default:
+        break;
+    }
+
+    if (state.bellRinging)
+        draw(painter, m_telKlingelnAktiv, r.klingel, sx, sy, *target);
+    if (item != OfficeItem::Pda && state.pdaAlarm)
+        draw(painter, m_pdaKlingelnAktiv, r.pda, sx, sy, *target);
+}
