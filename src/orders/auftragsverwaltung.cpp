@@ -2,6 +2,7 @@
 
 #include "orders/kunden.h"
 #include "core/datenbank.h"
+#include "core/game.h"
 #include "core/savestream.h"
 #include "platform/debuglog.h"
 #include "platform/winrand.h"
@@ -22,61 +23,91 @@ struct TicketDaten
 
 QDateTime jetzt()
 {
-    return QDateTime();
+    Game *g = Game::instance();
+    return g ? g->currentDateTime() : QDateTime();
 }
 
 QDate heute()
 {
-    return jetzt().date();
+    Game *g = Game::instance();
+    return g ? g->datum : QDate();
 }
 
 void changeAnsehen(int delta)
 {
-    Q_UNUSED(delta);
+    if (Game *g = Game::instance())
+        g->changeAnsehen(delta);
 }
 
 void addLogMessage(const QString &text)
 {
-    Q_UNUSED(text);
+    if (Game *g = Game::instance())
+        g->addLogMessage(text);
 }
 
 Kunden *kundenListe()
 {
-    return nullptr;
+    Game *g = Game::instance();
+    return g ? &g->kunden : nullptr;
 }
 
 void createRechnung(const Auftrag &a)
 {
-    Q_UNUSED(a);
+    if (Game *g = Game::instance())
+        g->rechnungswesen.createRechnung(a);
 }
 
 bool rechnungOffen(int auftragNr)
 {
-    Q_UNUSED(auftragNr);
+    Game *g = Game::instance();
+    if (!g)
+        return false;
+    for (const Rechnung &r : qAsConst(g->rechnungswesen.rechnungen))
+        if (r.auftrag == auftragNr)
+            return true;
     return false;
 }
 
 void addLagerkosten(int betrag)
 {
-    Q_UNUSED(betrag);
+    if (Game *g = Game::instance()) {
+        Verbindlichkeit v;
+        v.datum = g->datum;
+        v.betrag = betrag;
+        v.text = QCoreApplication::translate("Auftragsverwaltung", "Lagerkosten");
+        v.bezahlt = false;
+        g->rechnungswesen.verbindlichkeiten.append(v);
+    }
 }
 
 void grantLkwPraemie(int id)
 {
-    Q_UNUSED(id);
+    if (Game *g = Game::instance())
+        g->praemien.grantLkwPraemie(id);
 }
 
 bool charterTicket(int id, TicketDaten &t)
 {
-    Q_UNUSED(id);
-    Q_UNUSED(t);
-    return false;
+    Game *g = Game::instance();
+    if (!g)
+        return false;
+    auto it = g->fuhrpark.tickets.constFind(id);
+    if (it == g->fuhrpark.tickets.constEnd())
+        return false;
+    t.id = it.value().id;
+    t.von = it.value().von;
+    t.nach = it.value().nach;
+    t.abfahrt = it.value().abfahrt;
+    return true;
 }
 
 QString kennzeichen(int gespann)
 {
-    Q_UNUSED(gespann);
-    return QString();
+    Game *g = Game::instance();
+    if (!g)
+        return QString();
+    auto it = g->fuhrpark.gespanne.constFind(gespann);
+    return it != g->fuhrpark.gespanne.constEnd() ? it.value().getKennzeichen() : QString();
 }
 
 int stadtVon(int kunde)
@@ -634,6 +665,11 @@ void Auftragsverwaltung::load(QDataStream &in)
 
 bool isAuftragGeplant(int auftragNr)
 {
-    Q_UNUSED(auftragNr);
-    return false;
+    Game *g = Game::instance();
+    if (!g)
+        return false;
+    auto it = g->auftragsverwaltung.auftraege.constFind(auftragNr);
+    return it != g->auftragsverwaltung.auftraege.constEnd()
+        && (it.value().status == Auftragsstatus::Geplant
+            || it.value().status == Auftragsstatus::TeilweiseGeplant);
 }

@@ -2,10 +2,14 @@
 
 #include "orders/auftragsverwaltung.h"
 #include "orders/kunden.h"
+#include "core/beruf.h"
 #include "core/datenbank.h"
+#include "core/fixkostenart.h"
+#include "core/game.h"
 #include "core/savestream.h"
 #include "platform/debuglog.h"
 #include "platform/winrand.h"
+#include "routing/pathfinder.h"
 
 #include <climits>
 
@@ -15,40 +19,68 @@ namespace {
 constexpr int UeberseeAb = 10000;
 constexpr int MinBytesAngebot = 6 * 4 + 44;
 
-QDate heute() { return QDate(); }
-int schwierigkeit() { return 0; }
-QDate gruendungsDatum() { return QDate(); }
-bool vorspulen() { return false; }
-int minKostenKilometer() { return 200; }
-int maxKostenKilometer() { return 300; }
-Kunden *kundenListe() { return nullptr; }
-Auftragsverwaltung *verwaltung() { return nullptr; }
+Game *spiel() { return Game::instance(); }
+
+QDate heute() { return spiel() ? spiel()->datum : QDate(); }
+int schwierigkeit() { return spiel() ? spiel()->schwierigkeit : 0; }
+QDate gruendungsDatum() { return spiel() ? spiel()->gruendungsDatum : QDate(); }
+bool vorspulen() { return spiel() && spiel()->vorspulen; }
+int minKostenKilometer() { return spiel() ? spiel()->minKostenKilometer() : 200; }
+int maxKostenKilometer() { return spiel() ? spiel()->maxKostenKilometer() : 300; }
+Kunden *kundenListe() { return spiel() ? &spiel()->kunden : nullptr; }
+Auftragsverwaltung *verwaltung() { return spiel() ? &spiel()->auftragsverwaltung : nullptr; }
 
 bool verbindung(int von, int nach, float &laenge, float &maut)
 {
-    Q_UNUSED(von);
-    Q_UNUSED(nach);
-    Q_UNUSED(laenge);
-    Q_UNUSED(maut);
-    return false;
+    PathFinder *pf = PathFinder::instance();
+    return pf && pf->getConnection(von, nach, laenge, maut);
 }
 
 int dauerauftragBetrag(int id)
 {
-    Q_UNUSED(id);
-    return 0;
+    if (!spiel())
+        return 0;
+    auto it = spiel()->geschaeftsbank.dauerauftraege.constFind(id);
+    return it != spiel()->geschaeftsbank.dauerauftraege.constEnd() ? it.value().betrag : 0;
 }
+
 int addDauerauftrag(int betrag)
 {
-    Q_UNUSED(betrag);
-    return -1;
+    if (!spiel())
+        return -1;
+    return spiel()->geschaeftsbank.addDauerauftrag(
+        QCoreApplication::translate("Frachtboerse", "Frachtbörse"),
+        QCoreApplication::translate("Frachtboerse", "Mitgliedsbeitrag"), betrag, 1);
 }
-void removeDauerauftrag(int id) { Q_UNUSED(id); }
-void setFixkosten(int betrag) { Q_UNUSED(betrag); }
+
+void removeDauerauftrag(int id)
+{
+    if (spiel())
+        spiel()->geschaeftsbank.dauerauftraege.remove(id);
+}
+
+void setFixkosten(int betrag)
+{
+    if (!spiel())
+        return;
+    QVector<int> &fix = spiel()->rechnungswesen.fixkosten;
+    if (fix.size() <= Fixkostenart::Frachtboerse)
+        fix.resize(Fixkostenart::Count);
+    fix[Fixkostenart::Frachtboerse] = betrag;
+}
+
 int zaehleDisponenten(bool nurAktive)
 {
-    Q_UNUSED(nurAktive);
-    return 0;
+    if (!spiel())
+        return 0;
+    int n = 0;
+    for (const Mitarbeiter &m : qAsConst(spiel()->personal.mitarbeiter)) {
+        if (m.beruf != Beruf::Disposition)
+            continue;
+        if (nurAktive ? m.status == Mitarbeiter::Aktiv : m.status != Mitarbeiter::Eingestellt)
+            ++n;
+    }
+    return n;
 }
 
 } // namespace
@@ -69,6 +101,7 @@ void Frachtboerse::createAuftraege(bool init)
     const int stufe = schwierigkeit();
     const int schonfrist = stufe == 0 ? 28 : stufe == 1 ? 21 : 14;
     int versuche = 0;
+    m_ohneVerbindung = 0;
     while (auftraege.size() < MaxAuftraege && versuche < MaxVersucheProLauf) {
         ++versuche;
         int chance;
@@ -84,6 +117,9 @@ void Frachtboerse::createAuftraege(bool init)
         }
         createAuftrag(land, init);
     }
+    if (m_ohneVerbindung > 0)
+        DebugLog::line(QStringLiteral("Frachtboerse: %1 Angebote ohne Verbindung verworfen.")
+                           .arg(m_ohneVerbindung));
     if (auftraege.size() < MaxAuftraege)
         DebugLog::line(QStringLiteral("Frachtboerse: nur %1 Auftraege nach %2 Versuchen.")
                            .arg(auftraege.size())
@@ -134,9 +170,8 @@ bool Frachtboerse::createAuftrag(int land, bool init)
     const int von = kunden->getKunde(a.frachtdaten.sender).stadt;
     const int nach = kunden->getKunde(a.frachtdaten.empfaenger).stadt;
     if (!verbindung(von, nach, laenge, maut)) {
-        DebugLog::line(QStringLiteral("Frachtboerse: keine Verbindung von %1 nach %2.")
-                           .arg(von)
-                           .arg(nach));
+        // Never priced from undefined values: the offer is dropped.
+        ++m_ohneVerbindung;
         return false;
     }
 
@@ -352,6 +387,14 @@ void Frachtboerse::load(QDataStream &in)
         return;
     naechsteId = id;
     mitgliedschaftId = mitglied;
+    // A membership whose standing order the business account no longer
+    // holds pays nothing: it counts as none.
+    if (mitgliedschaftId != -1 && spiel()
+        && !spiel()->geschaeftsbank.dauerauftraege.contains(mitgliedschaftId)) {
+        DebugLog::line(QStringLiteral("Frachtboerse: Dauerauftrag %1 der Mitgliedschaft fehlt.")
+                           .arg(mitgliedschaftId));
+        mitgliedschaftId = -1;
+    }
     const Kunden *kunden = kundenListe();
     const int n = SaveStream::readCount(in, MinBytesAngebot);
     for (int i = 0; i < n && SaveStream::ok(in); ++i) {

@@ -71,4 +71,6 @@ public slots:
 
 private:
     void setzeMitgliedschaft(int beitrag);
+
+    int m_ohneVerbindung = 0;    // offers of the current fill run dropped for want of a connection
 };

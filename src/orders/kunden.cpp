@@ -1,14 +1,11 @@
 #include "orders/kunden.h"
 
 #include "core/datenbank.h"
+#include "core/game.h"
 #include "core/savestream.h"
 #include "platform/debuglog.h"
 #include "platform/winrand.h"
 
-#if __has_include("core/game.h")
-#include "core/game.h"
-#define KUNDEN_HAVE_GAME 1
-#endif
 
 #include <QtGlobal>
 
@@ -278,14 +275,12 @@ void Kunden::taeglicheNachfrage(int schwierigkeit, int ansehen, int homepage, in
 
 void Kunden::onDayChanged()
 {
-#ifdef KUNDEN_HAVE_GAME
-    Game *g = game;
+    Game *g = Game::instance();
     if (!g)
         return;
     taeglicheNachfrage(g->schwierigkeit, g->ansehen, g->werbeagentur.homepage,
                        g->werbeagentur.printTage, g->werbeagentur.tvTage,
                        [g](int kunde) { g->ablage.addAuftragsanfrage(kunde); });
-#endif
 }
 
 void Kunden::save(QDataStream &out)
@@ -312,14 +307,6 @@ void Kunden::load(QDataStream &in)
 
 void createFrachtdaten(int sender, const QDate &basisDatum, Frachtdaten &out, bool ohneUebersee)
 {
-#ifdef KUNDEN_HAVE_GAME
-    if (Game *g = game) {
+    if (Game *g = Game::instance())
         g->kunden.createFrachtdaten(sender, basisDatum, out, ohneUebersee, g->schwierigkeit);
-        return;
-    }
-#endif
-    Q_UNUSED(sender);
-    Q_UNUSED(basisDatum);
-    Q_UNUSED(out);
-    Q_UNUSED(ohneUebersee);
 }

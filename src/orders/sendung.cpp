@@ -2,6 +2,7 @@
 
 #include "orders/auftrag.h"
 #include "orders/auftragsverwaltung.h"
+#include "core/game.h"
 
 #include <QCoreApplication>
 
@@ -23,8 +24,18 @@ QString prefix(int art)
 
 Auftrag &Sendung::getAuftrag() const
 {
+    // Callers hold only consignments of existing orders; without a game or
+    // order a scratch record keeps the reference valid.
     static Auftrag leer;
-    return leer;
+    Game *g = Game::instance();
+    if (!g)
+        return leer;
+    auto it = g->auftragsverwaltung.auftraege.find(auftragNr);
+    if (it == g->auftragsverwaltung.auftraege.end()) {
+        leer = Auftrag();
+        return leer;
+    }
+    return it.value();
 }
 
 QDateTime Sendung::getAbholungStart() const { return getAuftrag().getAbholungStart(); }
