@@ -100,19 +100,27 @@ void PathFinder::setInstance(PathFinder *pathFinder)
 
 // --- building ------------------------------------------------------------
 
+Knotenpunkt *PathFinder::nodeFor(int id)
+{
+    // A later entry with the same id replaces the earlier one; the record is
+    // reused so that nothing pointing at it is left dangling.
+    Knotenpunkt *&k = m_nodes[id];
+    if (!k) {
+        k = new Knotenpunkt;
+        k->id = id;
+    }
+    return k;
+}
+
 void PathFinder::addCityNodes()
 {
     if (!m_stadt)
         return;
     for (auto it = m_stadt->constBegin(); it != m_stadt->constEnd(); ++it) {
-        auto *k = new Knotenpunkt;
-        k->id = it.key();
+        Knotenpunkt *k = nodeFor(it.key());
         k->x = it->x;
         k->y = it->y;
         k->type = Kartensymbol::nodeType(it->symbol);
-        if (Knotenpunkt *old = m_nodes.value(k->id, nullptr))
-            delete old;
-        m_nodes.insert(k->id, k);
         if (k->type == Kartensymbol::TypeCity)
             DebugLog::line(QStringLiteral("Stadt ID: %1, Name: %2").arg(k->id).arg(it->name));
     }
@@ -136,14 +144,10 @@ bool PathFinder::loadNodes(QIODevice *device)
             || reader.name() != QLatin1String("node"))
             continue;
         const QXmlStreamAttributes a = reader.attributes();
-        auto *k = new Knotenpunkt;
-        k->id = intAttribute(a, QLatin1String("id"));
+        Knotenpunkt *k = nodeFor(intAttribute(a, QLatin1String("id")));
         k->type = Kartensymbol::nodeType(intAttribute(a, QLatin1String("type")));
         k->x = floatAttribute(a, QLatin1String("x"));
         k->y = floatAttribute(a, QLatin1String("y"));
-        if (Knotenpunkt *old = m_nodes.value(k->id, nullptr))
-            delete old;
-        m_nodes.insert(k->id, k);
     }
     DebugLog::line(QStringLiteral("%1 Knotenpunkte geladen.").arg(m_nodes.size()));
     return true;

@@ -94,6 +94,7 @@ public:
 
 private:
     void build(const QString &mapPath, const QString &connectionsPath);
+    Knotenpunkt *nodeFor(int id);
     // Fills links, directions and totals from a solved path.
     void routeFromPath(const std::vector<void *> &path, Route &route) const;
     // Only the totals, as routeFromPath would give them.

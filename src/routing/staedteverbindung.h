@@ -9,6 +9,12 @@ struct Staedteverbindung
 {
     float toll = 0.0f;             // euro cents
     float length = 0.0f;           // km
+
+    bool operator==(const Staedteverbindung &o) const
+    {
+        return toll == o.toll && length == o.length;
+    }
+    bool operator!=(const Staedteverbindung &o) const { return !(*this == o); }
 };
 
 // Key: (from id, to id).

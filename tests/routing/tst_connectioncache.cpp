@@ -1,0 +1,258 @@
+// The connection cache: lookups, precomputation of every typed pair with a
+// route, the file format, reading and writing, and a check on the shipped
+// network when it is there.
+
+#include "routingfixture.h"
+#include "velkortest.h"
+
+#include "platform/debuglog.h"
+#include "platform/paths.h"
+#include "platform/winrand.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+
+class TestConnectionCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void equalIdsAreFree();
+    void precomputeTypedPairsWithRoute();
+    void fileRoundTrip();
+    void fileFormat();
+    void readingRules();
+    void wrongRootIsRecomputed();
+    void emptyFileIsNotRecomputed();
+    void shippedNetwork();
+
+private:
+    void fill(TestNet &net);
+};
+
+// Three cities and a junction joined through a plain road point, one
+// isolated city, and a petrol station on an island of its own.
+void TestConnectionCache::fill(TestNet &net)
+{
+    net.city(1, 0, 0);
+    net.city(2, 100, 0, 8);
+    net.city(3, 50, 60, 3);
+    net.city(4, 300, 300);       // no road
+    net.node(100, 50, 10, 0);    // plain road point
+    net.node(101, 60, -20, 9);   // junction
+    net.node(102, 200, 200, 10); // petrol station
+    net.node(103, 210, 200, 0);
+    net.link(1, 100, 1);
+    net.link(100, 2, 1);
+    net.link(100, 3, 0);
+    net.link(101, 100, 1);
+    net.link(3, 2, 0);
+    net.link(102, 103, 0);
+}
+
+void TestConnectionCache::equalIdsAreFree()
+{
+    TestNet net;
+    fill(net);
+    auto pf = net.build();
+    float length = 5, toll = 6;
+    QVERIFY(pf->getConnection(1, 1, length, toll));
+    QCOMPARE(length, 0.0f);
+    QCOMPARE(toll, 0.0f);
+    length = 5;
+    toll = 6;
+    QVERIFY(pf->getConnection(4242, 4242, length, toll)); // no node at all
+    QCOMPARE(length, 0.0f);
+    length = 5;
+    QVERIFY(!pf->getConnection(1, 2, length, toll)); // cache still empty
+    QCOMPARE(length, 5.0f);
+}
+
+void TestConnectionCache::precomputeTypedPairsWithRoute()
+{
+    TestNet net;
+    fill(net);
+    auto pf = net.build();
+    DebugLog::Capture log;
+    pf->precomputeConnections();
+    QVERIFY(log.contains("Staedteverbindungen werden vorberechnet ..."));
+    // Typed: 1, 2, 3, 4, 101, 102. Connected among them: 1, 2, 3, 101.
+    QCOMPARE(pf->connections().size(), 4 * 3);
+    QVERIFY(log.contains("12 Staedteverbindungen berechnet."));
+    const QList<int> linked{1, 2, 3, 101};
+    for (int a : linked) {
+        for (int b : linked) {
+            if (a == b)
+                continue;
+            Route r;
+            QVERIFY(pf->computeRoute(a, b, r));
+            float length = -1, toll = -1;
+            QVERIFY(pf->getConnection(a, b, length, toll));
+            QCOMPARE(length, float(r.length));
+            QCOMPARE(toll, float(r.toll));
+        }
+    }
+    // A plain road point is no end of a connection; pairs without a route
+    // read as unknown and leave the outputs alone.
+    float length = -1, toll = -1;
+    QVERIFY(!pf->getConnection(1, 100, length, toll));
+    QVERIFY(!pf->getConnection(100, 1, length, toll));
+    QVERIFY(!pf->getConnection(1, 4, length, toll));
+    QVERIFY(!pf->getConnection(102, 1, length, toll));
+    QCOMPARE(length, -1.0f);
+    QCOMPARE(toll, -1.0f);
+    // the two directions are separate entries
+    QVERIFY(pf->getConnection(101, 3, length, toll));
+    float back = -1;
+    QVERIFY(pf->getConnection(3, 101, back, toll));
+}
+
+void TestConnectionCache::fileRoundTrip()
+{
+    TestNet net;
+    fill(net);
+    const QString file = net.path("connections.xml");
+    DebugLog::Capture log;
+    auto pf = net.build(file); // no file yet: computed and written
+    QVERIFY(log.contains("12 Staedteverbindungen berechnet."));
+    QVERIFY(log.contains("12 Staedteverbindungen gespeichert."));
+    QVERIFY(QFileInfo::exists(file));
+    log.clear();
+    auto again = net.build(file);
+    QVERIFY(log.contains("12 Staedteverbindungen geladen."));
+    QVERIFY(!log.contains("vorberechnet"));
+    QCOMPARE(again->connections(), pf->connections());
+    QCOMPARE(again->searchCount(), 0);
+}
+
+void TestConnectionCache::fileFormat()
+{
+    TestNet net;
+    net.city(1, 0, 0);
+    net.city(2, 30, 40);
+    net.link(1, 2, 1);
+    auto pf = net.build();
+    pf->precomputeConnections();
+    const QString file = net.path("c.xml");
+    QVERIFY(pf->saveConnections(file));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QCOMPARE(text, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                  "<connections>\n"
+                                  "    <connection from=\"1\" to=\"2\" length=\"66.0000\" toll=\"658.0000\"/>\n"
+                                  "    <connection from=\"2\" to=\"1\" length=\"66.0000\" toll=\"658.0000\"/>\n"
+                                  "</connections>\n"));
+    QVERIFY(!pf->saveConnections(net.path("no/such/folder/c.xml")));
+}
+
+void TestConnectionCache::readingRules()
+{
+    TestNet net;
+    net.city(5, 0, 0);
+    net.city(9, 10, 0);
+    auto pf = net.build();
+    const QString file = net.writeFile("c.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<connections>
+    <connection from="9" to="5" length="12.5000" toll="99.2500"/>
+    <connection from="9" to="7" length="1.0000" toll="2.0000"/>
+    <connection from="9" to="7" length="3.0000"/>
+    <connection to="8" length="abc" toll="4"/>
+    <connection from="1" to="2" length="3" <<<
+    <connection from="2" to="3" length="3" toll="3"/>
+</connections>
+)");
+    QVERIFY(pf->loadConnections(file));
+    float length = 0, toll = 0;
+    QVERIFY(pf->getConnection(9, 5, length, toll));
+    QCOMPARE(length, 12.5f);
+    QCOMPARE(toll, 99.25f);
+    QVERIFY(!pf->getConnection(5, 9, length, toll)); // one direction only
+    QVERIFY(pf->getConnection(9, 7, length, toll));  // the later entry wins
+    QCOMPARE(length, 3.0f);
+    QCOMPARE(toll, 0.0f);
+    QVERIFY(pf->getConnection(0, 8, length, toll)); // missing from reads 0
+    QCOMPARE(length, 0.0f);
+    QCOMPARE(toll, 4.0f);
+    QVERIFY(!pf->getConnection(2, 3, length, toll)); // after the error
+    QCOMPARE(pf->connections().size(), 3);
+
+    QVERIFY(!pf->loadConnections(net.path("missing.xml")));
+    QCOMPARE(pf->connections().size(), 3); // a failed read leaves the cache
+    QBuffer buffer;
+    buffer.setData("<?xml version=\"1.0\"?>\n<map/>");
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QVERIFY(!pf->loadConnections(&buffer));
+    QCOMPARE(pf->connections().size(), 3);
+}
+
+void TestConnectionCache::wrongRootIsRecomputed()
+{
+    TestNet net;
+    fill(net);
+    const QString file = net.writeFile("connections.xml",
+                                       "<?xml version=\"1.0\"?>\n<verbindungen>\n"
+                                       "<connection from=\"1\" to=\"2\" length=\"1\" toll=\"1\"/>\n"
+                                       "</verbindungen>\n");
+    auto pf = net.build(file);
+    QCOMPARE(pf->connections().size(), 12);
+    TestNet other;
+    fill(other);
+    auto check = other.build();
+    QVERIFY(check->loadConnections(file)); // overwritten with the computed cache
+    QCOMPARE(check->connections(), pf->connections());
+}
+
+void TestConnectionCache::emptyFileIsNotRecomputed()
+{
+    TestNet net;
+    fill(net);
+    const QString file = net.writeFile("connections.xml",
+                                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<connections/>\n");
+    auto pf = net.build(file);
+    QVERIFY(pf->connections().isEmpty());
+    QCOMPARE(pf->searchCount(), 0);
+}
+
+void TestConnectionCache::shippedNetwork()
+{
+    const QString db = Paths::data("./database/RaviZI");
+    const QString map = Paths::data("./map/map.xml");
+    const QString cache = Paths::data("./map/connections.xml");
+    if (!QFileInfo::exists(db) || !QFileInfo::exists(map) || !QFileInfo::exists(cache))
+        QSKIP("game data not built yet");
+    QVERIFY(loadDatenbank());
+    QElapsedTimer timer;
+    timer.start();
+    PathFinder pf;
+    qInfo("network with %d nodes, %d links and %d connections loaded in %lld ms",
+          int(pf.nodes().size()), int(pf.links().size()), int(pf.connections().size()),
+          timer.elapsed());
+    QCOMPARE(pf.searchCount(), 0); // the shipped cache was read, not computed
+
+    QList<int> places; // cities on the road network
+    for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it) {
+        if (it.key() < 10000 && it->symbol >= 1 && it->symbol <= 8)
+            places << it.key();
+    }
+    QVERIFY(places.size() > 1);
+    WinRand::srand(20061);
+    for (int i = 0; i < 300; ++i) {
+        const int a = places[WinRand::rand() % places.size()];
+        const int b = places[WinRand::rand() % places.size()];
+        float length = -1, toll = -1;
+        QVERIFY2(pf.getConnection(a, b, length, toll),
+                 qPrintable(QStringLiteral("%1 -> %2 not connected").arg(a).arg(b)));
+        if (a == b)
+            continue;
+        Route r;
+        QVERIFY(pf.computeRoute(a, b, r));
+        QCOMPARE(length, float(r.length));
+        QCOMPARE(toll, float(r.toll));
+        QVERIFY(r.length > 0);
+    }
+    Datenbank::clear();
+}
+
+VELKOR_TEST_MAIN(TestConnectionCache)
+#include "tst_connectioncache.moc"
