@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QGraphicsScene>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QString>
+
+class MapFiliale;
+class MapGespann;
+class MapLink;
+class MapNode;
+class QGraphicsPixmapItem;
+class QGraphicsSvgItem;
+class QSvgRenderer;
+
+// Everything the map window shows: the map of Europe from the SVG map
+// graphics (a background and one item per country), the road network as
+// node, label and road items, a flag per branch and a box per road train.
+// Also the canvas of the network editor.
+//
+// The link list follows the link elements of the network file one to one,
+// as the route search reads them: position = link index of routes and
+// savegames. A link the map cannot draw keeps its position as a hidden
+// placeholder, a deleted link as an empty one, and saving writes the list
+// in this order, so neither drawing nor editing shifts the indices.
+class MapScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    // Map graphics by the settings' object detail (2: high, else low).
+    MapScene();
+    // Map graphics from that file (an empty path: none).
+    explicit MapScene(const QString &svgPath);
+    ~MapScene() override;
+
+    static QString mapGraphicsPath(int objectDetail);
+    // The 48 country element ids, in creation order.
+    static const QStringList &countryIds();
+
+    bool createLaender(const QString &path);
+    void createCityNodes();
+    void clearNetwork();
+    bool loadMap(const QString &path);
+    bool saveMap(const QString &path) const;
+
+    void setGameMode();
+    void setEditorMode();
+    void setLinksVisible(bool visible);
+    void setNullNodesVisible(bool visible);
+    bool setBackdrop(const QString &path);
+
+    void addNode(MapNode *node);
+    void addLink(MapLink *link);
+    // Deletes the road; its list position stays as an empty link.
+    void removeLink(MapLink *link);
+    // Deletes the node with its label and roads.
+    void removeNode(MapNode *node);
+
+    void addFiliale(int filialeId);
+    void addGespann(int gespannId);
+    void removeFiliale(int filialeId);
+    void removeGespann(int gespannId);
+    // Moves the box to the road train's present position.
+    void moveGespann(int gespannId);
+    MapFiliale *filiale(int filialeId) const;
+    MapGespann *gespann(int gespannId) const;
+    const QMap<int, MapFiliale *> &filialen() const { return m_filialen; }
+    const QMap<int, MapGespann *> &gespanne() const { return m_gespanne; }
+    void selectGespann(int gespannId);
+
+    QGraphicsSvgItem *backgroundItem() const { return m_background; }
+    QGraphicsPixmapItem *backdropItem() const { return m_backdrop; }
+    int countryCount() const { return m_laender.size(); }
+    QGraphicsSvgItem *countryItem(int position) const;
+    QSvgRenderer *renderer() const { return m_renderer; }
+
+    // Every position of the link list, placeholders included.
+    const QList<MapLink *> &links() const { return m_links; }
+    // The drawn road at a link index, or null (placeholder, out of range).
+    MapLink *linkAt(int index) const;
+    const QMap<int, MapNode *> &nodes() const { return m_nodes; }
+    MapNode *node(int id) const { return m_nodes.value(id, nullptr); }
+    void clearHighlights();
+
+    QPointF lastMousePos;
+    int nextNodeId = 0;
+
+    // Called by items that are being deleted.
+    void forgetNode(MapNode *node);
+    void forgetLink(MapLink *link);
+
+signals:
+    void spacePressed(QPointF position);
+    void deletePressed();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void init(const QString &svgPath);
+    void noteNodeId(int id);
+
+    QSvgRenderer *m_renderer = nullptr;
+    QGraphicsPixmapItem *m_backdrop = nullptr;
+    QGraphicsSvgItem *m_background = nullptr;
+    QMap<int, MapGespann *> m_gespanne;
+    QMap<int, MapFiliale *> m_filialen;
+    QList<QGraphicsSvgItem *> m_laender;
+    QList<MapLink *> m_links;
+    QMap<int, MapNode *> m_nodes;
+    bool m_clearing = false;
+};
