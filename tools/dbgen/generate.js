@@ -294,7 +294,16 @@ function main() {
   // Vehicles.
   const fz = readJson('fahrzeuge.json');
   const ranges = [[1, 6, 0], [7, 18, 1], [19, 22, 2], [23, 34, 3], [35, 46, 4], [47, 58, 5]];
+  // Equipment (forklift, crane, cooling) as the vehicle models of the
+  // cut-scenes show it, by type id.
+  const equipment = [[1, 8, '000'], [9, 10, '001'], [11, 12, '100'], [13, 14, '101'], [15, 16, '010'],
+    [17, 18, '011'], [19, 19, '000'], [20, 20, '001'], [21, 21, '010'], [22, 22, '011'], [23, 28, '000'],
+    [29, 34, '001'], [35, 37, '000'], [38, 40, '100'], [41, 43, '001'], [44, 46, '101'], [47, 52, '000'],
+    [53, 58, '001']];
   fz.lkwtyp.forEach((t, i) => {
+    const eq = equipment.find(([lo, hi]) => t[0] >= lo && t[0] <= hi);
+    if (!eq || `${t[9]}${t[10]}${t[11]}` !== eq[2]) fail(`truck type ${t[0]} has equipment ${t[9]}${t[10]}${t[11]}`);
+    if ([1, 2, 4].includes(t[1]) && (t[3] !== 0 || t[7] !== 0 || t[8] !== 0)) fail(`trailer ${t[0]} has an engine`);
     if (t[0] !== i + 1) fail(`truck type ids must run 1..58 (found ${t[0]} at ${i})`);
     const r = ranges.find(([lo, hi]) => t[0] >= lo && t[0] <= hi);
     if (!r || r[2] !== t[1]) fail(`truck type ${t[0]} has category ${t[1]}`);
