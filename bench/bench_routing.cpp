@@ -204,6 +204,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
     const bool forceSynthetic = app.arguments().contains(QStringLiteral("--synthetic"));
+    const bool queriesOnly = app.arguments().contains(QStringLiteral("--queries"));
 
     const QString db = Paths::data(QStringLiteral("./database/RaviZI"));
     const QString shippedMap = Paths::data(QStringLiteral("./map/map.xml"));
@@ -235,7 +236,8 @@ int main(int argc, char *argv[])
     for (const Knotenpunkt *k : pf->nodes())
         typed += k->type != 0;
     t0 = nowUs();
-    pf->precomputeConnections();
+    if (!queriesOnly)
+        pf->precomputeConnections();
     const double cacheS = (nowUs() - t0) / 1e6;
     std::printf("nodes %d (typed %d), links %d\n", int(pf->nodes().size()), typed,
                 int(pf->links().size()));

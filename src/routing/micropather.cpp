@@ -91,10 +91,11 @@ int MicroPather::Solve(void *startState, void *endState, std::vector<void *> *pa
             if (child->flags & (SearchNode::OPEN | SearchNode::CLOSED)) {
                 if (!(newCost < child->costFromStart))
                     continue;
+                // The estimate towards this goal is already known: the graph
+                // gave it when the node was reached in this search.
                 const float oldTotal = child->totalCost;
                 child->costFromStart = newCost;
                 child->parent = node;
-                child->estToGoal = m_graph->LeastCostEstimate(child->state, endState);
                 child->totalCost = newCost + child->estToGoal;
                 if (child->inClosed()) {
                     child->flags &= ~unsigned(SearchNode::CLOSED);

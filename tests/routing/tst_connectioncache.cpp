@@ -22,6 +22,8 @@ private slots:
     void fileRoundTrip();
     void fileFormat();
     void readingRules();
+    void fileAndStreamReadersAgree_data();
+    void fileAndStreamReadersAgree();
     void wrongRootIsRecomputed();
     void emptyFileIsNotRecomputed();
     void shippedNetwork();
@@ -184,6 +186,41 @@ void TestConnectionCache::readingRules()
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     QVERIFY(!pf->loadConnections(&buffer));
     QCOMPARE(pf->connections().size(), 3);
+}
+
+void TestConnectionCache::fileAndStreamReadersAgree_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<connections>\n";
+    const QByteArray tail = "</connections>\n";
+    const QByteArray row = "    <connection from=\"12\" to=\"-7\" length=\"123.4567\" toll=\"0.1000\"/>\n";
+    QTest::newRow("as written") << head + row + "    <connection from=\"7\" to=\"12\" length=\"99999999.9999\" toll=\"3\"/>\n" + tail;
+    QTest::newRow("repeated key") << head + row + row + tail;
+    QTest::newRow("long decimals") << head + "<connection from=\"1\" to=\"2\" length=\"0.30000000000000004\" toll=\"16777217.5\"/>" + tail;
+    QTest::newRow("crlf") << QByteArray(head + row + tail).replace("\n", "\r\n");
+    QTest::newRow("attribute order") << head + "<connection to=\"2\" from=\"1\" length=\"1.5\" toll=\"2.5\"/>" + tail;
+    QTest::newRow("blank in value") << head + "<connection from=\" 1\" to=\"2\" length=\"1.5 \" toll=\"2.5\"/>" + tail;
+    QTest::newRow("exponent") << head + "<connection from=\"1\" to=\"2\" length=\"1e3\" toll=\"+2.5\"/>" + tail;
+    QTest::newRow("huge int") << head + "<connection from=\"12345678901\" to=\"2\" length=\"1\" toll=\"2\"/>" + tail;
+    QTest::newRow("comment") << head + row + "<!-- x -->" + row + tail;
+    QTest::newRow("trailing junk") << head + row + tail + "<x/>";
+    QTest::newRow("truncated") << head + row + "<connection from=\"3\" to=\"4\" len";
+    QTest::newRow("empty root") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<connections/>\n");
+}
+
+void TestConnectionCache::fileAndStreamReadersAgree()
+{
+    // Files in the written form take a fast path; both must read the same.
+    QFETCH(QByteArray, text);
+    TestNet net;
+    net.city(1, 0, 0);
+    auto fromFile = net.build();
+    auto fromStream = net.build();
+    const QString file = net.writeFile("c.xml", QString::fromUtf8(text));
+    QBuffer buffer(&text);
+    QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(fromFile->loadConnections(file), fromStream->loadConnections(&buffer));
+    QCOMPARE(fromFile->connections(), fromStream->connections());
 }
 
 void TestConnectionCache::wrongRootIsRecomputed()
