@@ -2,6 +2,7 @@
 
 #include "orders/kunden.h"
 #include "core/datenbank.h"
+#include "core/game.h"
 #include "platform/gametime.h"
 
 #include <QStringList>
@@ -51,6 +52,14 @@ QString zeitText(const QDateTime &dt)
 }
 
 } // namespace
+
+QString Auftrag::toString() const
+{
+    if (Game *g = Game::instance())
+        return toString(g->kunden);
+    static const Kunden leer;
+    return toString(leer);
+}
 
 QString Auftrag::toString(const Kunden &kunden) const
 {

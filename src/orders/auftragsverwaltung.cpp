@@ -440,9 +440,11 @@ void Auftragsverwaltung::onSendungAusgeladen(int sendungId)
                     anzahlSondertransporte += 1;
             }
         }
-        // completeAuftrag may have recomputed states but not moved records:
-        // the reference into the map stays valid.
-        s.status = Sendungsstatus::Geliefert;
+        // Completion reaches other managers; look the consignment up again
+        // rather than trust a reference across their signals.
+        it = sendungen.find(sendungId);
+        if (it != sendungen.end())
+            it.value().status = Sendungsstatus::Geliefert;
         break;
     case Standortart::Filiale: {
         s.lkw = -1;
@@ -556,20 +558,6 @@ void Auftragsverwaltung::save(QDataStream &out)
 
 namespace {
 
-bool gueltigeFrachtdaten(const Frachtdaten &f, const Kunden *kunden)
-{
-    if (f.menge < 0 || f.abholFenster < 0 || f.lieferFenster < 0)
-        return false;
-    if (f.ausstattung & ~(Sonderausstattung::Gabelstapler | Sonderausstattung::Kran
-                          | Sonderausstattung::Kuehlung))
-        return false;
-    if (!Datenbank::waren.contains(f.ware))
-        return false;
-    if (kunden && (!kunden->isValid(f.sender) || !kunden->isValid(f.empfaenger)))
-        return false;
-    return true;
-}
-
 bool gueltigeArt(int art)
 {
     return art >= Standortart::Kunde && art <= Standortart::Bahnhof;
@@ -615,7 +603,7 @@ void Auftragsverwaltung::load(QDataStream &in)
         if (a.nummer < 1 || a.nummer >= naechsteAuftragNr || a.status < 0
             || a.status > Auftragsstatus::Abgeschlossen || auftraege.contains(a.nummer)
             || a.versicherung < -1 || a.beschaedigt < 0
-            || !gueltigeFrachtdaten(a.frachtdaten, kunden)) {
+            || !a.frachtdaten.istGueltig(kunden)) {
             SaveStream::fail(in);
             return;
         }

@@ -1,5 +1,8 @@
 #include "orders/frachtdaten.h"
 
+#include "orders/kunden.h"
+#include "core/datenbank.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -18,6 +21,20 @@ QString text(int bits)
 }
 
 } // namespace Sonderausstattung
+
+bool Frachtdaten::istGueltig(const Kunden *kunden) const
+{
+    if (menge < 0 || abholFenster < 0 || lieferFenster < 0)
+        return false;
+    if (ausstattung
+        & ~(Sonderausstattung::Gabelstapler | Sonderausstattung::Kran | Sonderausstattung::Kuehlung))
+        return false;
+    if (!Datenbank::waren.contains(ware))
+        return false;
+    if (kunden && (!kunden->isValid(sender) || !kunden->isValid(empfaenger)))
+        return false;
+    return true;
+}
 
 bool Frachtdaten::operator==(const Frachtdaten &o) const
 {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTime>
 
+class Kunden;
+
 // Special equipment a load needs (bits of Frachtdaten::ausstattung).
 namespace Sonderausstattung {
 enum Bit : int {
@@ -31,6 +33,11 @@ struct Frachtdaten
     QDate lieferDatum;
     QTime lieferZeit;         // start of the delivery window
     int lieferFenster = 0;    // minutes
+
+    // A load that can be carried: known goods, customers of the list (when
+    // one is given), no negative quantity or window, only known equipment
+    // bits. Readers of stored loads check it.
+    bool istGueltig(const Kunden *kunden) const;
 
     bool operator==(const Frachtdaten &o) const;
     bool operator!=(const Frachtdaten &o) const { return !(*this == o); }
