@@ -137,6 +137,9 @@ function namesFor(cfg, kind, cap, landCode) {
     if (cfg.translit === 'greek' && kind === 's' && !src.manual) values = values.filter(v => v.endsWith('ς'));
     values = values.map(v => (src.manual ? v : translit(v, cfg.translit)));
     values = values.filter(v => NAME_OK.test(v) && LATIN_OK.test(v) && v.length <= 30);
+    // Some package lists hold run-together double names ("AbcDef"); skip them.
+    if (!src.manual) values = values.filter(v => !/\p{Ll}\p{Lu}/u.test(v.replace(/^(Mc|Mac)/, '')));
+    values = values.filter(v => !(cfg.exclude || []).includes(v));
     values = [...new Set(values)];
     samples.push(src.manual ? values : spread(values, cap));
   }
