@@ -1,0 +1,9 @@
+#include "core/confirmoverwriteform.h"
+
+ConfirmOverwriteForm::ConfirmOverwriteForm(QWidget *parent)
+    : QFrame(parent)
+{
+    setupUi(this);
+    resize(sizeHint().expandedTo(size()));
+    hide();
+}

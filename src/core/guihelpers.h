@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Placement helpers used by every window. The reference widget is the
+// desktop (the primary screen) when none is given. Positions come from the
+// two sizes alone (the reference's own position is not added), and halving
+// rounds down, so a widget larger than its reference gets negative
+// coordinates.
+
+void centerWidget(QWidget *w, QWidget *ref = nullptr);
+void setCenteredGeometry(QWidget *w, QWidget *ref, int width, int height);
+void setCenteredGeometry(QWidget *w, int width, int height);
+// width = ref width * fx and height = ref height * fy, truncated, centred.
+void setRelativeGeometry(QWidget *w, QWidget *ref, double fx, double fy);
+void setRelativeGeometry(QWidget *w, double fx, double fy);
+// As setRelativeGeometry, each side capped at its maximum.
+void setRelativeGeometryMax(QWidget *w, QWidget *ref, double fx, double fy, int maxWidth,
+                            int maxHeight);
+void setRelativeGeometryMax(QWidget *w, double fx, double fy, int maxWidth, int maxHeight);
+
+// Reads the whole file as UTF-8 text and sets it as w's style sheet, or the
+// application's when w is null. False (style unchanged) when the file cannot
+// be opened.
+bool loadStyleSheet(const QString &path, QWidget *w = nullptr);

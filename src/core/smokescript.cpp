@@ -1,0 +1,176 @@
+#include "core/smokescript.h"
+
+#include "core/creditsform.h"
+#include "core/helpform.h"
+#include "core/mainform.h"
+#include "core/menuform.h"
+#include "core/newgameform.h"
+#include "core/optionsform.h"
+#include "core/savegameform.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+bool SmokeScript::requested()
+{
+    return qgetenv("VELKOR_SMOKE_SCRIPT") == "1";
+}
+
+void SmokeScript::start(MainForm *mainForm)
+{
+    new SmokeScript(mainForm);
+}
+
+SmokeScript::SmokeScript(MainForm *mainForm)
+    : QObject(mainForm)
+    , m_main(mainForm)
+{
+    const QByteArray dir = qgetenv("VELKOR_SCREENSHOT_DIR");
+    m_dir = QDir(dir.isEmpty() ? QStringLiteral("../screenshots") : QString::fromLocal8Bit(dir));
+    QDir().mkpath(m_dir.absolutePath());
+
+    // Give up rather than hang the test.
+    QTimer::singleShot(90000, qApp, [this] {
+        say(QStringLiteral("timeout"));
+        QApplication::exit(3);
+    });
+
+    MenuForm *menu = m_main->menuForm;
+    add(1500, [this, menu] {
+        if (!menu->isVisible())
+            return false;
+        shot(QStringLiteral("menu"));
+        return true;
+    });
+    add(300, [this, menu] {
+        menu->onMainMenuOptionsClicked();
+        return true;
+    });
+    add(500, [this, menu] {
+        shot(QStringLiteral("options"));
+        menu->optionsForm()->m_cancelButton->click();
+        menu->onMainMenuHelpClicked();
+        return true;
+    });
+    add(500, [this, menu] {
+        shot(QStringLiteral("help"));
+        menu->onHelpOkClicked();
+        menu->onMainMenuCreditsClicked();
+        return true;
+    });
+    add(500, [this, menu] {
+        shot(QStringLiteral("credits"));
+        menu->onCreditsOkClicked();
+        menu->onMainMenuNewClicked();
+        NewGameForm *f = menu->newGameForm();
+        f->m_vornameEdit->setText(QStringLiteral("Anna"));
+        f->m_nachnameEdit->setText(QStringLiteral("Brandt"));
+        f->m_speditionEdit->setText(QStringLiteral("Brandt Transporte"));
+        return true;
+    });
+    add(500, [this, menu] {
+        shot(QStringLiteral("newgame"));
+        if (!menu->newGameForm()->m_okButton->isEnabled()) {
+            say(QStringLiteral("new game page refuses the names"));
+            QApplication::exit(4);
+            return true;
+        }
+        menu->newGameForm()->m_okButton->click();
+        say(QStringLiteral("new game started"));
+        return true;
+    });
+    add(250, [this] {
+        if (!MainForm::hasGameForm()) {
+            say(QStringLiteral("skipped office: this build has no in-game screen"));
+            return true;
+        }
+        QWidget *screen = m_main->gameScreen();
+        if (!screen || !screen->isVisible())
+            return false;
+        return true;
+    });
+    add(2500, [this] {
+        if (m_main->gameScreen())
+            shot(QStringLiteral("office"));
+        return true;
+    });
+    add(250, [this] {
+        QObject *screen = m_main->gameScreen();
+        if (!screen) {
+            say(QStringLiteral("skipped desktop: no in-game screen"));
+            return true;
+        }
+        if (!QMetaObject::invokeMethod(screen, "onToggleDesktop", Qt::DirectConnection))
+            say(QStringLiteral("skipped desktop: the in-game screen cannot open the computer"));
+        return true;
+    });
+    add(2000, [this] {
+        if (m_main->gameScreen())
+            shot(QStringLiteral("desktop"));
+        m_main->onOpenMenu();
+        return true;
+    });
+    add(500, [this, menu] {
+        shot(QStringLiteral("menu_ingame"));
+        menu->onMainMenuSaveClicked();
+        return true;
+    });
+    add(500, [this] {
+        shot(QStringLiteral("savegame"));
+        say(QStringLiteral("done"));
+        m_main->onExitProgram();
+        return true;
+    });
+    QTimer::singleShot(0, this, &SmokeScript::next);
+}
+
+void SmokeScript::add(int delayMs, std::function<bool()> run)
+{
+    m_steps.append({delayMs, std::move(run)});
+}
+
+void SmokeScript::next()
+{
+    if (m_steps.isEmpty())
+        return;
+    QTimer::singleShot(m_steps.first().delayMs, this, [this] {
+        if (m_steps.isEmpty())
+            return;
+        if (!m_steps.first().run()) {
+            if (++m_retries > 120) {
+                say(QStringLiteral("step did not come about"));
+                QApplication::exit(5);
+                return;
+            }
+            next();
+            return;
+        }
+        m_retries = 0;
+        m_steps.removeFirst();
+        next();
+    });
+}
+
+void SmokeScript::shot(const QString &name)
+{
+    QPixmap pix;
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        pix = screen->grabWindow(0);
+    if (pix.isNull())
+        pix = m_main->grab();
+    const QString path = m_dir.absoluteFilePath(name + QStringLiteral(".png"));
+    if (pix.save(path, "PNG"))
+        say(QStringLiteral("screenshot ") + path);
+    else
+        say(QStringLiteral("could not save ") + path);
+}
+
+void SmokeScript::say(const QString &text)
+{
+    std::printf("smoke: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stdout);
+}

@@ -1,0 +1,98 @@
+#include "core/startup.h"
+
+#include "core/datenbank.h"
+#include "core/mainform.h"
+#include "core/settings.h"
+#include "core/smokescript.h"
+#include "core/splashscreen.h"
+#include "office/musicplayer.h"
+#include "platform/appsetup.h"
+#include "platform/debuglog.h"
+#include "routing/pathfinder.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QThread>
+#include <cstdio>
+#include <phonon/AudioOutput>
+
+bool Startup::nonInteractive()
+{
+    if (qgetenv("VELKOR_NONINTERACTIVE") == "1")
+        return true;
+    return QGuiApplication::platformName() == QLatin1String("offscreen")
+           || QGuiApplication::platformName() == QLatin1String("minimal");
+}
+
+void Startup::reportError(const QString &title, const QString &text)
+{
+    if (nonInteractive()) {
+        std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(),
+                     text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        return;
+    }
+    QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
+}
+
+int Startup::run(int argc, char *argv[])
+{
+    // Toolkit first: the settings need the screens and the folder watch.
+    QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
+    QApplication app(argc, argv);
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+    AppSetup::apply();
+
+    Settings *settings = Settings::instance();
+    const DisplayMode startMode = settings->currentDisplayMode();
+    DebugLog::line(QStringLiteral("display mode is %1x%2@%3bpp")
+                       .arg(startMode.width)
+                       .arg(startMode.height)
+                       .arg(startMode.bitsPerPixel));
+    DebugLog::line(QStringLiteral("savegame directory is ") + settings->saveDir.absolutePath());
+    DebugLog::line(QStringLiteral("application directory is ") + settings->appDir.absolutePath());
+    DebugLog::line(QStringLiteral("executable directory is ") + settings->exeDir.absolutePath());
+
+    SplashScreen::instance()->show();
+    SplashScreen::message(QObject::tr("Datenbank wird geöffnet ..."));
+    if (!loadDatenbank()) {
+        SplashScreen::instance()->hide();
+        reportError(QStringLiteral("Database Error"), Datenbank::lastError());
+        return 1;
+    }
+
+    SplashScreen::message(QObject::tr("Routenplanung wird initialisiert ..."));
+    PathFinder::setInstance(new PathFinder());
+
+    MainForm *mainForm = new MainForm();
+
+    QThread::msleep(100);
+    app.processEvents();
+
+    // An empty mode list (no mode the game can use) keeps the desktop as it is.
+    const DisplayMode wanted = settings->wantedDisplayMode();
+    if (settings->displayModeCount() > 0 && wanted.isValid() && wanted != settings->currentDisplayMode())
+        settings->applyDisplayMode(wanted);
+
+    mainForm->showFullScreen();
+    SplashScreen::instance()->finish(mainForm);
+
+    if (settings->MusicEnabled) {
+        MusicPlayer::instance()->audioOutput->setVolume(settings->MusicVolume);
+        MusicPlayer::instance()->play(0);
+    }
+
+    if (SmokeScript::requested())
+        SmokeScript::start(mainForm);
+
+    const int code = app.exec();
+
+    if (startMode.isValid() && settings->currentDisplayMode() != startMode)
+        settings->applyDisplayMode(startMode);
+
+    delete PathFinder::instance();
+    PathFinder::setInstance(nullptr);
+    return code;
+}
