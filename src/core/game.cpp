@@ -572,12 +572,20 @@ bool Game::saveGame(const QString &fileName)
     const QString path = dir + QLatin1Char('/') + fileName;
     DebugLog::line(QStringLiteral("Saving game to ") + path);
 
-    // Written next to the old file and renamed over it only when complete:
-    // a failed save keeps the previous one.
+    // The whole stream is built in memory first; the file is written next to
+    // the old one and renamed over it only when every byte arrived, so a
+    // failed save keeps the previous file.
+    QByteArray daten;
+    {
+        QBuffer puffer(&daten);
+        puffer.open(QIODevice::WriteOnly);
+        if (!saveTo(puffer))
+            return false;
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (!saveTo(file)) {
+    if (file.write(daten) != daten.size()) {
         file.cancelWriting();
         return false;
     }
