@@ -13,9 +13,11 @@ execute_process(COMMAND ${SQLITE3} -bail ${TMP}
   RESULT_VARIABLE rc
   ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
-  file(REMOVE ${TMP})
+  # Neither a half-built nor a stale database stays behind.
+  file(REMOVE ${TMP} ${OUT})
   message(FATAL_ERROR "sqlite3 failed (${rc}): ${err}")
 endif()
 get_filename_component(outdir ${OUT} DIRECTORY)
 file(MAKE_DIRECTORY ${outdir})
+file(REMOVE ${OUT})
 file(RENAME ${TMP} ${OUT})
