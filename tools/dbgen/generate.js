@@ -191,7 +191,10 @@ function firmsFor(land, styleName, styles) {
   const root = () => {
     for (let tries = 0; tries < 4 * combos; ++tries) {
       const k = next() % combos;
-      const r = st.p[k % st.p.length] + st.s[Math.floor(k / st.p.length)];
+      const pre = st.p[k % st.p.length], suf = st.s[Math.floor(k / st.p.length)];
+      const r = pre + suf;
+      // Skip stutters ("Daldal") and triple letters at the seam ("Vaaala").
+      if (pre.toLowerCase() === suf || /(\p{L})\1\1/u.test(r.toLowerCase())) continue;
       if (usedRoots.has(r) || blockedWord(r)) continue;
       usedRoots.add(r);
       return r;
@@ -203,6 +206,7 @@ function firmsFor(land, styleName, styles) {
     const r1 = root();
     if (!r1) break;
     let name = pattern.replace('{R}', r1);
+    if (name.includes('{C}')) name = name.replace('{C}', st.c[next() % st.c.length]);
     if (name.includes('{R2}')) {
       const r2 = root();
       if (!r2) break;
