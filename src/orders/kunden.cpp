@@ -7,6 +7,8 @@
 #include "platform/winrand.h"
 
 
+#include <QHash>
+#include <QPair>
 #include <QtGlobal>
 
 namespace {
@@ -72,6 +74,46 @@ int ziehGewerbeKlasse(int gewerbe)
     return 1;
 }
 
+// The static-data pickers over per-land lists built once: the same keys in
+// the same ascending order and the same single draw, without scanning the
+// name tables again for each of the many customers of a new game.
+class Namenswahl
+{
+public:
+    Namenswahl()
+    {
+        for (auto it = Datenbank::firma.cbegin(); it != Datenbank::firma.cend(); ++it)
+            m_firma[it.value().land].append(it.key());
+        for (auto it = Datenbank::rechtsform.cbegin(); it != Datenbank::rechtsform.cend(); ++it)
+            m_rechtsform[it.value().land].append(it.key());
+        for (auto it = Datenbank::nachname.cbegin(); it != Datenbank::nachname.cend(); ++it)
+            m_nachname[it.value().land].append(it.key());
+        for (auto it = Datenbank::vorname.cbegin(); it != Datenbank::vorname.cend(); ++it)
+            m_vorname[qMakePair(it.value().land, it.value().weiblich)].append(it.key());
+    }
+
+    int firma(int land) const { return ziehe(m_firma.value(land)); }
+    int rechtsform(int land) const { return ziehe(m_rechtsform.value(land)); }
+    int nachname(int land) const { return ziehe(m_nachname.value(land)); }
+    int vorname(int land, int weiblich) const
+    {
+        return ziehe(m_vorname.value(qMakePair(land, weiblich)));
+    }
+
+private:
+    static int ziehe(const QVector<int> &ids)
+    {
+        if (ids.isEmpty())
+            return -1;
+        return ids.at(WinRand::rand() % ids.size());
+    }
+
+    QHash<int, QVector<int>> m_firma;
+    QHash<int, QVector<int>> m_rechtsform;
+    QHash<int, QVector<int>> m_nachname;
+    QHash<QPair<int, int>, QVector<int>> m_vorname;
+};
+
 } // namespace
 
 Kunden::Kunden(QObject *parent)
@@ -81,6 +123,7 @@ Kunden::Kunden(QObject *parent)
 
 void Kunden::createKunden()
 {
+    const Namenswahl namen;
     for (auto s = Datenbank::stadt.constBegin(); s != Datenbank::stadt.constEnd(); ++s) {
         const int stadtId = s.key();
         const StadtInfo &stadt = s.value();
@@ -95,12 +138,12 @@ void Kunden::createKunden()
                 Kunde k;
                 k.land = stadt.land;
                 k.stadt = stadtId;
-                k.firma = randomFirma(k.land);
-                k.rechtsform = randomRechtsform(k.land);
+                k.firma = namen.firma(k.land);
+                k.rechtsform = namen.rechtsform(k.land);
                 k.gewerbetyp = g.key();
                 k.weiblich = WinRand::rand() % 2;
-                k.nachname = randomNachname(k.land);
-                k.vorname = randomVorname(k.land, k.weiblich);
+                k.nachname = namen.nachname(k.land);
+                k.vorname = namen.vorname(k.land, k.weiblich);
                 k.ankauf = g.value().ankauf;
                 k.verkauf = g.value().verkauf;
                 k.gewerbeKlasse = ziehGewerbeKlasse(g.key());
