@@ -93,7 +93,6 @@ int MicroPather::Solve(void *startState, void *endState, std::vector<void *> *pa
                     continue;
                 // The estimate towards this goal is already known: the graph
                 // gave it when the node was reached in this search.
-                const float oldTotal = child->totalCost;
                 child->costFromStart = newCost;
                 child->parent = node;
                 child->totalCost = newCost + child->estToGoal;
@@ -101,7 +100,7 @@ int MicroPather::Solve(void *startState, void *endState, std::vector<void *> *pa
                     child->flags &= ~unsigned(SearchNode::CLOSED);
                     m_open.Push(child);
                 } else {
-                    m_open.Update(child, oldTotal);
+                    m_open.Update(child);
                 }
             } else {
                 child->costFromStart = newCost;

@@ -6,34 +6,51 @@
 
 namespace micropather {
 
-// The open list of a search, ordered by ascending total. Nodes of equal
-// total keep the order in which they were pushed; a node whose total falls
-// moves as described at Update. Kept as an array in reverse list order so
-// that Pop takes the last entry; the array is reused by every search.
+// The open list of a search: nodes by ascending total; of equal totals the
+// one pushed first comes first; a node whose total falls moves in front of
+// the nodes of equal total when a node before it had a greater total than
+// its new one, and otherwise keeps its place. This is the order of a sorted
+// list with insertion by linear walk; it is kept as a binary heap whose key
+// is (total, rank), the rank recording the place among equal totals, so that
+// a search allocates nothing and each step costs O(log n).
 class OpenQueue
 {
 public:
-    void Clear() { m_entries.clear(); }
-    bool Empty() const { return m_entries.empty(); }
-    int Size() const { return int(m_entries.size()); }
+    void Clear()
+    {
+        m_size = 0;
+        m_pushRank = 0;
+        m_frontRank = 0;
+    }
+    bool Empty() const { return m_size == 0; }
+    int Size() const { return m_size; }
 
-    // Inserts p before the first node whose total is greater than p's.
+    // Inserts p behind every node whose total is not greater than p's.
     void Push(SearchNode *p);
     // Takes the first node off the list.
     SearchNode *Pop();
-    // p is in the list and its total fell from oldTotal to p->totalCost:
-    // when its predecessor's total is greater than its new one, p moves in
-    // front of every node whose total is not smaller (so before nodes of
-    // equal total); otherwise it keeps its place.
-    void Update(SearchNode *p, float oldTotal);
+    // p is in the list and p->totalCost has just fallen (or stayed): see
+    // the class comment.
+    void Update(SearchNode *p);
 
 private:
     struct Entry
     {
         float total;
+        int rank;
         SearchNode *node;
     };
-    std::vector<Entry> m_entries; // m_entries.back() is the first of the list
+    static bool before(const Entry &a, const Entry &b)
+    {
+        return a.total < b.total || (a.total == b.total && a.rank < b.rank);
+    }
+    void siftUp(int i, Entry e);
+    void siftDown(int i, Entry e);
+
+    std::vector<Entry> m_heap;
+    int m_size = 0;
+    int m_pushRank = 0;   // counts up: behind every equal total so far
+    int m_frontRank = 0;  // counts down: in front of every equal total so far
 };
 
 } // namespace micropather

@@ -25,6 +25,7 @@ struct SearchNode
     int numAdjacent = -1;          // -1 until the graph has been asked
     int adjacentBegin = 0;         // first entry in the pool's neighbour store
     unsigned flags = 0;
+    int openIndex = 0;             // place in the open list's heap while OPEN
 
     bool inOpen() const { return flags & OPEN; }
     bool inClosed() const { return flags & CLOSED; }

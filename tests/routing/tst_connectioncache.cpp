@@ -10,6 +10,7 @@
 #include "platform/winrand.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 
 class TestConnectionCache : public QObject
@@ -26,6 +27,7 @@ private slots:
     void fileAndStreamReadersAgree();
     void wrongRootIsRecomputed();
     void emptyFileIsNotRecomputed();
+    void gameNetworkFromDataFolder();
     void shippedNetwork();
 
 private:
@@ -249,6 +251,33 @@ void TestConnectionCache::emptyFileIsNotRecomputed()
     auto pf = net.build(file);
     QVERIFY(pf->connections().isEmpty());
     QCOMPARE(pf->searchCount(), 0);
+}
+
+void TestConnectionCache::gameNetworkFromDataFolder()
+{
+    // The game's constructor reads the static data and the two files below
+    // the data folder; without a cache file it computes and writes one.
+    TestNet net;
+    fill(net);
+    QVERIFY(QDir(net.dir.path()).mkpath("map"));
+    net.writeFile("map/map.xml", net.xml());
+    Datenbank::clear();
+    Datenbank::stadt = net.stadt;
+    Datenbank::maut = net.maut;
+    Paths::setDataRoot(net.dir.path());
+    {
+        PathFinder first;
+        QCOMPARE(first.connections().size(), 12);
+        QVERIFY(QFileInfo::exists(net.path("map/connections.xml")));
+        PathFinder second;
+        QCOMPARE(second.searchCount(), 0);
+        QCOMPARE(second.connections(), first.connections());
+        PathFinder::setInstance(&second);
+        QCOMPARE(PathFinder::instance(), &second);
+    }
+    QVERIFY(!PathFinder::instance()); // cleared when the network goes
+    Paths::setDataRoot(QString());
+    Datenbank::clear();
 }
 
 void TestConnectionCache::shippedNetwork()
