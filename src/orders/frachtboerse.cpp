@@ -404,7 +404,7 @@ void Frachtboerse::load(QDataStream &in)
             return;
         const Frachtdaten &f = a.frachtdaten;
         const bool gut = a.id >= 0 && a.id < naechsteId && !auftraege.contains(a.id)
-            && Datenbank::frachtanbieter.contains(a.anbieter) && Datenbank::waren.contains(f.ware)
+            && (a.anbieter == -1 || Datenbank::frachtanbieter.contains(a.anbieter)) && Datenbank::waren.contains(f.ware)
             && f.ware < UeberseeAb && f.menge >= 0
             && (!kunden || (kunden->isValid(f.sender) && kunden->isValid(f.empfaenger)));
         if (!gut) {

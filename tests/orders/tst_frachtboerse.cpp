@@ -431,6 +431,14 @@ private slots:
         QCOMPARE(back.auftraege, fb->auftraege);
         QCOMPARE(back.naechsteId, 9);
         QCOMPARE(back.mitgliedschaftId, fb->mitgliedschaftId);
+
+        // A membership whose standing order the account no longer holds
+        // loads as none (it pays nothing).
+        g->geschaeftsbank.dauerauftraege.clear();
+        Frachtboerse ohne;
+        QCOMPARE(loadBlock(ohne, data), QDataStream::Ok);
+        QCOMPARE(ohne.mitgliedschaftId, -1);
+        QCOMPARE(ohne.auftraege.size(), 2);
     }
 
     void damagedBlocks_data()
