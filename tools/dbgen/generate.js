@@ -100,8 +100,8 @@ function splitList(text) {
   return (text || '').split(',').map(s => s.trim()).filter(s => s !== '');
 }
 
-function sourceList(spec, kind, landCode) {
-  const [type, key, list] = spec.split(':');
+function sourceList(source, kind, landCode) {
+  const [type, key, list] = source.split(':');
   if (type === 'manual') {
     const entry = manualNames[key];
     if (!entry) throw new Error(`${landCode}: no manual names "${key}"`);
@@ -114,7 +114,7 @@ function sourceList(spec, kind, landCode) {
     if (!Array.isArray(arr)) throw new Error(`${landCode}: locale ${key} has no list ${list || DEFAULT_LIST[kind]}`);
     return { values: arr.map(x => (typeof x === 'string' ? x : x.value)), manual: false };
   }
-  throw new Error(`${landCode}: bad name source "${spec}"`);
+  throw new Error(`${landCode}: bad name source "${source}"`);
 }
 
 // Evenly spread picks over an (often alphabetical) list.
@@ -132,8 +132,8 @@ function namesFor(cfg, kind, cap, landCode) {
   // Each source is sampled on its own and the samples are interleaved, so a
   // long list does not crowd out a short one of the same land.
   const samples = [];
-  for (const spec of cfg[kind] || []) {
-    const src = sourceList(spec, kind, landCode);
+  for (const source of cfg[kind] || []) {
+    const src = sourceList(source, kind, landCode);
     let values = src.values.map(v => v.trim());
     if (cfg.translit === 'greek' && kind === 's' && !src.manual) values = values.filter(v => v.endsWith('ς'));
     values = values.map(v => (src.manual ? v : translit(v, cfg.translit)));
