@@ -16,6 +16,8 @@ MapAnnotation::MapAnnotation()
     setZValue(7);
     setCursor(Qt::SizeAllCursor);
     setFlags(ItemIsMovable | ItemIsSelectable);
+    // Thousands of labels: each text is laid out and drawn once per zoom step.
+    setCacheMode(DeviceCoordinateCache);
 }
 
 MapAnnotation::MapAnnotation(const QString &text)

@@ -20,6 +20,8 @@ MapNode::MapNode(int id, QSvgRenderer *renderer)
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     setElementId(Kartensymbol::iconId(0));
     setScale(0.8);
+    // Thousands of icons: each is drawn from the SVG once per zoom step.
+    setCacheMode(DeviceCoordinateCache);
 }
 
 MapNode::~MapNode()

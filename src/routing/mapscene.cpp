@@ -18,6 +18,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSvgItem>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QSaveFile>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -86,7 +87,12 @@ MapScene::MapScene(const QString &svgPath)
 void MapScene::init(const QString &svgPath)
 {
     setStickyFocus(false);
-    setSortCacheEnabled(false);
+    // (The scene's sort cache is always off in Qt 5.)
+    // The item caches of a full-screen map (background, countries, icons,
+    // labels, boxes) need more than the toolkit's default 10 MB of pixmap
+    // cache; with less they evict each other on every frame.
+    if (QPixmapCache::cacheLimit() < 128 * 1024)
+        QPixmapCache::setCacheLimit(128 * 1024);
     m_renderer = new QSvgRenderer();
     if (!svgPath.isEmpty())
         createLaender(svgPath);
