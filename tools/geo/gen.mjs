@@ -55,10 +55,9 @@ cities.sort((a, b) => a.id - b.id);
 }
 
 // Toll rates in euro cents per km for a 40-tonne truck; 0 where trucks pay
-// by time (vignette) or not at all. Land 0 is the sea: ferries between two
-// tolled lands.
+// by time (vignette) or not at all.
 const MAUT = {
-  0: 0, 1: 15.5, 2: 32.0, 3: 60.0, 4: 20.0, 5: 14.0, 6: 0, 7: 0, 8: 0, 9: 10.0,
+  1: 15.5, 2: 32.0, 3: 60.0, 4: 20.0, 5: 14.0, 6: 0, 7: 0, 8: 0, 9: 10.0,
   10: 18.0, 11: 17.0, 12: 15.0, 13: 25.0, 14: 20.0, 15: 15.0, 16: 10.0, 17: 18.0,
   18: 0, 19: 0, 20: 0, 21: 0, 22: 0, 23: 0, 24: 0, 25: 0, 26: 0, 27: 8.0, 28: 10.0,
   29: 10.0, 30: 5.0, 31: 0, 32: 4.0, 33: 5.0, 34: 2.0,

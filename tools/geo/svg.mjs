@@ -98,7 +98,7 @@ function icons(x0, y0, ICON_SIZE) {
   slot('icon_seehafen', 15, 'Hafen', (cx, cy) => circle('icon_seehafen', cx, cy, 5, '#1f5f9f', '#ffffff', 0.8,
     `<path d="M${r1(cx)} ${r1(cy - 3)} L${r1(cx)} ${r1(cy + 3)} M${r1(cx - 2)} ${r1(cy - 1.6)} L${r1(cx + 2)} ${r1(cy - 1.6)} M${r1(cx - 3)} ${r1(cy + 0.8)} Q${r1(cx - 2.6)} ${r1(cy + 3.2)} ${r1(cx)} ${r1(cy + 3)} Q${r1(cx + 2.6)} ${r1(cy + 3.2)} ${r1(cx + 3)} ${r1(cy + 0.8)}" fill="none" stroke="#ffffff" stroke-width="1" stroke-linecap="round"/>`));
   slot('icon_bahnhof', 16, 'Bahnhof', (cx, cy) => circle('icon_bahnhof', cx, cy, 5, '#7a3b8f', '#ffffff', 0.8,
-    `<rect x="${r1(cx - 2.2)}" y="${r1(cy - 2.8)}" width="4.4" height="4.2" rx="0.8" ry="0.8" fill="#ffffff"/><path d="M${r1(cx - 2.6)} ${r1(cy + 3)} L${r1(cx - 1.4)} ${r1(cy + 1.8)} M${r1(cx + 2.6)} ${r1(cy + 3)} L${r1(cx + 1.4)} ${r1(cy + 1.8)}" stroke="#ffffff" stroke-width="0.9"/></g>`));
+    `<rect x="${r1(cx - 2.2)}" y="${r1(cy - 2.8)}" width="4.4" height="4.2" rx="0.8" ry="0.8" fill="#ffffff"/><path d="M${r1(cx - 2.6)} ${r1(cy + 3)} L${r1(cx - 1.4)} ${r1(cy + 1.8)} M${r1(cx + 2.6)} ${r1(cy + 3)} L${r1(cx + 1.4)} ${r1(cy + 1.8)}" stroke="#ffffff" stroke-width="0.9"/>`));
   slot('icon_fahne', 'fahne', 'Filiale', (cx, cy, w, h) => {
     const x = cx - w / 2, top = cy - h / 2;
     return `<g id="icon_fahne"><rect x="${r1(x)}" y="${r1(top)}" width="2" height="${h}" fill="#3b3b3b"/>`
@@ -113,20 +113,25 @@ export function writeSvgs({ root, W, H, projection, c50, c110, ELEMENT_ORDER, IC
 
   for (const [variant, set, digits, sw] of [['high', c50, 1, 0.8], ['low', c110, 1, 0.8]]) {
     const pathGen = d3.geoPath(projection).digits(digits);
+    // The background's strokes stay inside the picture, so that its bounds
+    // are exactly the picture (the scene draws it at the origin).
+    projection.clipExtent([[1, 1], [W - 1, H - 1]]);
+    const innerGen = d3.geoPath(projection).digits(digits);
     const out = [];
     out.push('<?xml version="1.0" encoding="UTF-8"?>');
     out.push(`<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="${W}" height="${H}" viewBox="0 0 ${W} ${H}">`);
     out.push('<title>Europakarte</title>');
     out.push('<g id="background">');
     out.push(`<rect x="0" y="0" width="${W}" height="${H}" fill="${SEA}"/>`);
-    out.push(`<path d="${pathGen(graticule) ?? ''}" fill="none" stroke="${GRATICULE}" stroke-width="0.6"/>`);
+    out.push(`<path d="${innerGen(graticule) ?? ''}" fill="none" stroke="${GRATICULE}" stroke-width="0.6"/>`);
     const others = set.atlas.objects.countries.geometries.filter((g) => !neToElement[g.properties.name]);
     const othersFeature = { type: 'Feature', properties: {}, geometry: topojson.merge(set.atlas, others) };
-    out.push(`<path d="${pathGen(othersFeature) ?? ''}" fill="${OTHER_LAND}" stroke="${BORDER}" stroke-width="${sw}" stroke-linejoin="round"/>`);
+    out.push(`<path d="${innerGen(othersFeature) ?? ''}" fill="${OTHER_LAND}" stroke="${BORDER}" stroke-width="${sw}" stroke-linejoin="round"/>`);
     // The borders between the other lands, thin and white like all borders.
     const innerOthers = topojson.mesh(set.atlas, set.atlas.objects.countries, (a, b) => a !== b && !neToElement[a.properties.name] && !neToElement[b.properties.name]);
-    out.push(`<path d="${pathGen(innerOthers) ?? ''}" fill="none" stroke="${BORDER}" stroke-width="${sw}"/>`);
+    out.push(`<path d="${innerGen(innerOthers) ?? ''}" fill="none" stroke="${BORDER}" stroke-width="${sw}"/>`);
     out.push('</g>');
+    projection.clipExtent([[0, 0], [W, H]]);
     const geometryOf = new Map();
     for (const el of ELEMENT_ORDER) {
       const names = Object.entries(neToElement).filter(([, v]) => v === el).map(([k]) => k);
@@ -157,7 +162,7 @@ export function writeSvgs({ root, W, H, projection, c50, c110, ELEMENT_ORDER, IC
     const [iconSvg, rows, endY] = icons(lx + 12, ly + 34, ICON_SIZE);
     out.push(`<rect x="${lx}" y="${ly}" width="196" height="${Math.round(endY - ly + 6)}" rx="6" ry="6" fill="#ffffff" fill-opacity="0.85" stroke="#7d9fb8" stroke-width="1"/>`);
     out.push(`<text x="${lx + 12}" y="${ly + 22}" font-family="Helvetica" font-size="14" font-weight="bold" fill="#333333">Legende</text>`);
-    for (const r of rows) out.push(`<text x="${r.x}" y="${r1(r.y)}" font-family="Helvetica" font-size="10" fill="#333333">${r.label}</text>`);
+    for (const r of rows) out.push(`<text x="${r.x}" y="${r1(r.y)}" font-family="Helvetica" font-size="10" fill="#333333">${r.label.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')}</text>`);
     out.push(iconSvg);
     out.push('</svg>');
     fs.writeFileSync(path.join(root, `data/map/europakarte_${variant}.svg`), out.join('\n') + '\n');

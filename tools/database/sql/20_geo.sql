@@ -663,7 +663,6 @@ INSERT INTO kennzeichen VALUES (97, 'EMD');
 INSERT INTO kennzeichen VALUES (98, 'CUX');
 INSERT INTO kennzeichen VALUES (99, 'HO');
 INSERT INTO kennzeichen VALUES (107, 'TÜ');
-INSERT INTO maut VALUES (0, 0.0);
 INSERT INTO maut VALUES (1, 15.5);
 INSERT INTO maut VALUES (2, 32.0);
 INSERT INTO maut VALUES (3, 60.0);
