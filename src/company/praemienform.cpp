@@ -1,11 +1,14 @@
 #include "company/praemienform.h"
 
+#include "office/officeresources.h"
+
 #include "core/game.h"
 
 #include <QMouseEvent>
 
 PraemienForm::PraemienForm(QWidget *parent) : QFrame(parent)
 {
+    OfficeResources::init();
     setupUi(this);
     hide();
     setWindowTitle(QStringLiteral("Erfolge"));

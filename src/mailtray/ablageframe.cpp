@@ -1,11 +1,14 @@
 #include "mailtray/ablageframe.h"
 
+#include "office/officeresources.h"
+
 #include "core/game.h"
 
 #include <QMouseEvent>
 
 AblageFrame::AblageFrame(QWidget *parent) : QFrame(parent)
 {
+    OfficeResources::init();
     setupUi(this);
     hide();
     setWindowTitle(QStringLiteral("Ablage"));

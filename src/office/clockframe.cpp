@@ -1,5 +1,6 @@
 #include "office/clockframe.h"
 
+#include "office/officeresources.h"
 #include "core/game.h"
 #include "office/gameform.h"
 
@@ -8,6 +9,7 @@
 
 ClockFrame::ClockFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent)
 {
+    OfficeResources::init();
     setupUi(this);
     hide();
     onDayChanged();

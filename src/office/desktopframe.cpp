@@ -1,5 +1,6 @@
 #include "office/desktopframe.h"
 
+#include "office/officeresources.h"
 #include "company/personalform.h"
 #include "company/verwaltungform.h"
 #include "core/game.h"
@@ -52,6 +53,7 @@ QString buttonStyle(const QString &base)
 
 DesktopFrame::DesktopFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent)
 {
+    OfficeResources::init();
     setupUi(this);
     hide();
     m_background = QPixmap(QStringLiteral(":/desktop/desktop/background.png"));

@@ -16,6 +16,7 @@
 #include "office/musicplayer.h"
 #include "office/office.h"
 #include "office/officegeometry.h"
+#include "office/officeresources.h"
 #include "office/officelarge.h"
 #include "office/officemedium.h"
 #include "office/officesmall.h"
@@ -62,6 +63,7 @@ GameForm::GameForm(QWidget *parent, ProgressForm *progress, MainForm *main)
     : QWidget(parent), hoveredItem(0), lastHoveredItem(-1), shownTutorialPage(0), timerId(-1),
       wasPaused(false), office(nullptr), mainForm(main), overlay(nullptr)
 {
+    OfficeResources::init();
     hide();
     setMouseTracking(true);
     build(progress);

@@ -1,5 +1,6 @@
 #include "office/infoframe.h"
 
+#include "office/officeresources.h"
 #include "office/gameform.h"
 
 #include <QAction>
@@ -7,6 +8,7 @@
 
 InfoFrame::InfoFrame(GameForm *parent) : QFrame(parent)
 {
+    OfficeResources::init();
     setupUi(this);
     m_escAction = new QAction(this);
     m_escAction->setShortcut(QKeySequence(QStringLiteral("Esc")));

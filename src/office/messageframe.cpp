@@ -1,5 +1,6 @@
 #include "office/messageframe.h"
 
+#include "office/officeresources.h"
 #include "core/game.h"
 #include "core/logmessage.h"
 #include "office/gameform.h"
@@ -9,6 +10,7 @@
 
 MessageFrame::MessageFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent)
 {
+    OfficeResources::init();
     setupUi(this);
     hide();
     m_state = SlideState::Hidden;

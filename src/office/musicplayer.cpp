@@ -8,6 +8,7 @@
 #include <phonon/MediaSource>
 #include <phonon/Path>
 
+#include <QFileInfo>
 #include <QUrl>
 
 namespace OfficeAudio {
@@ -30,6 +31,11 @@ bool startPlaying(Phonon::MediaObject *media)
 Phonon::MediaSource sourceFor(const QString &stored)
 {
     return Phonon::MediaSource(QUrl::fromLocalFile(Paths::data(stored)));
+}
+
+bool fileExists(const QString &stored)
+{
+    return QFileInfo::exists(Paths::data(stored));
 }
 
 } // namespace OfficeAudio
@@ -75,8 +81,15 @@ bool MusicPlayer::play(int track)
     mediaObject->stop();
     mediaObject->clearQueue();
     const QString file = trackFile(track);
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
+        // A missing file would only fail later, inside the back end.
+        if (!OfficeAudio::fileExists(file)) {
+            DebugLog::line(QStringLiteral("Error: ") + Paths::normalize(file)
+                           + QStringLiteral(" nicht gefunden"));
+            return false;
+        }
         mediaObject->setCurrentSource(OfficeAudio::sourceFor(file));
+    }
     return OfficeAudio::startPlaying(mediaObject);
 }
 

@@ -1,6 +1,7 @@
 #include "office/sfxplayer.h"
 
 #include "platform/debuglog.h"
+#include "platform/paths.h"
 
 #include <phonon/AudioOutput>
 #include <phonon/MediaObject>
@@ -10,6 +11,7 @@
 namespace OfficeAudio {
 bool startPlaying(Phonon::MediaObject *media);
 Phonon::MediaSource sourceFor(const QString &stored);
+bool fileExists(const QString &stored);
 } // namespace OfficeAudio
 
 SfxPlayer *SfxPlayer::instance()
@@ -52,7 +54,14 @@ bool SfxPlayer::play(int effect)
     mediaObject->stop();
     mediaObject->clearQueue();
     const QString file = effectFile(effect);
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
+        // A missing file would only fail later, inside the back end.
+        if (!OfficeAudio::fileExists(file)) {
+            DebugLog::line(QStringLiteral("Error: ") + Paths::normalize(file)
+                           + QStringLiteral(" nicht gefunden"));
+            return false;
+        }
         mediaObject->setCurrentSource(OfficeAudio::sourceFor(file));
+    }
     return OfficeAudio::startPlaying(mediaObject);
 }

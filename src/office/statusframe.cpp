@@ -1,9 +1,11 @@
 #include "office/statusframe.h"
 
+#include "office/officeresources.h"
 #include "core/game.h"
 
 StatusFrame::StatusFrame(QWidget *parent) : QFrame(parent)
 {
+    OfficeResources::init();
     setupUi(this);
     hide();
     updateStatus();

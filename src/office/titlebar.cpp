@@ -1,9 +1,12 @@
 #include "office/titlebar.h"
 
+#include "office/officeresources.h"
+
 #include <QMouseEvent>
 
 Titlebar::Titlebar(QWidget *parent, const QString &title, const QIcon &icon) : QFrame(parent)
 {
+    OfficeResources::init();
     setupUi(this);
     m_closeButton->hide();
     m_titleLabel->setTextFormat(Qt::PlainText);

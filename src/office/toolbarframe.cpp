@@ -1,11 +1,13 @@
 #include "office/toolbarframe.h"
 
+#include "office/officeresources.h"
 #include "office/gameform.h"
 
 #include <QTimeLine>
 
 ToolbarFrame::ToolbarFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent)
 {
+    OfficeResources::init();
     setupUi(this);
     hide();
     m_state = SlideState::Hidden;

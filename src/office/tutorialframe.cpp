@@ -1,5 +1,6 @@
 #include "office/tutorialframe.h"
 
+#include "office/officeresources.h"
 #include "office/gameform.h"
 #include "platform/paths.h"
 #include "platform/textio.h"
@@ -38,6 +39,7 @@ QString tutorialPage(int i)
 
 TutorialFrame::TutorialFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent)
 {
+    OfficeResources::init();
     setupUi(this);
     m_escAction = new QAction(this);
     m_escAction->setShortcut(QKeySequence(QStringLiteral("Esc")));

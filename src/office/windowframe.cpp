@@ -1,10 +1,12 @@
 #include "office/windowframe.h"
 
+#include "office/officeresources.h"
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
 WindowFrame::WindowFrame(QWidget *parent, QWidget *content) : QFrame(parent)
 {
+    OfficeResources::init();
     setupUi(this);
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);

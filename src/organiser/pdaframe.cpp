@@ -1,5 +1,7 @@
 #include "organiser/pdaframe.h"
 
+#include "office/officeresources.h"
+
 #include "core/game.h"
 #include "core/settings.h"
 #include "office/sfxplayer.h"
@@ -11,6 +13,7 @@
 
 PdaFrame::PdaFrame(QWidget *parent) : QFrame(parent)
 {
+    OfficeResources::init();
     setupUi(this);
     hide();
     setWindowTitle(QStringLiteral("PDA"));
