@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -241,9 +242,18 @@ int main(int argc, char *argv[])
     const double cacheS = (nowUs() - t0) / 1e6;
     std::printf("nodes %d (typed %d), links %d\n", int(pf->nodes().size()), typed,
                 int(pf->links().size()));
-    std::printf("connection cache: %d entries in %.2f s (%.1f us per pair)\n",
+    std::printf("connection cache, one core: %d entries in %.2f s (%.1f us per entry)\n",
                 int(pf->connections().size()), cacheS,
-                cacheS * 1e6 / qMax(1, typed * (typed - 1)));
+                cacheS * 1e6 / qMax(1, int(pf->connections().size())));
+    if (!queriesOnly) {
+        const int threads = qBound(1, QThread::idealThreadCount(), 16);
+        const Staedteverbindungen single = pf->connections();
+        t0 = nowUs();
+        pf->precomputeConnections(threads);
+        std::printf("connection cache, %d threads (as the build tool): %.2f s, %s\n", threads,
+                    (nowUs() - t0) / 1e6,
+                    pf->connections() == single ? "same entries" : "DIFFERENT ENTRIES");
+    }
 
     // Start-up: network and cache from the files.
     const QString cacheFile = tmp.path() + QStringLiteral("/connections.xml");

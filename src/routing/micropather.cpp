@@ -1,53 +1,59 @@
 #include "routing/micropather.h"
 
 #include <cfloat>
+#include <cstddef>
+
+using std::size_t;
 
 namespace micropather {
 
 MicroPather::MicroPather(Graph *graph, unsigned allocate)
     : m_pool(allocate)
     , m_graph(graph)
+    , m_open(&m_pool.nodes)
 {
 }
 
 MicroPather::~MicroPather() = default;
 
-int MicroPather::GetNodeNeighbors(SearchNode *node)
+int MicroPather::GetNodeNeighbors(int node)
 {
-    if (node->numAdjacent < 0) {
+    if (m_pool.nodes[size_t(node)].numAdjacent < 0) {
         // The network never changes, so every node asks the graph only once.
         m_stateCostVec.clear();
-        m_graph->AdjacentCost(node->state, &m_stateCostVec);
+        m_graph->AdjacentCost(m_pool.states[size_t(node)], &m_stateCostVec);
         const int begin = int(m_pool.adjacent.size());
         for (const StateCost &sc : m_stateCostVec) {
-            SearchNode *n = m_pool.Find(m_frame, sc.state);
-            if (!n)
-                n = m_pool.GetPathNode(m_frame, sc.state, FLT_MAX / 2, FLT_MAX / 2, nullptr);
+            int n = m_pool.Find(m_frame, sc.state);
+            if (n < 0)
+                n = m_pool.GetPathNode(m_frame, sc.state, FLT_MAX / 2, FLT_MAX / 2, -1);
             m_pool.adjacent.push_back(NodeCost{n, sc.cost});
         }
-        node->adjacentBegin = begin;
-        node->numAdjacent = int(m_stateCostVec.size());
+        SearchNode &s = m_pool.nodes[size_t(node)];
+        s.adjacentBegin = begin;
+        s.numAdjacent = int(m_stateCostVec.size());
     }
-    return node->adjacentBegin;
+    return m_pool.nodes[size_t(node)].adjacentBegin;
 }
 
-void MicroPather::GoalReached(SearchNode *node, void *start, void *end, std::vector<void *> *path)
+void MicroPather::GoalReached(int node, void *start, void *end, std::vector<void *> *path)
 {
+    const SearchNode *nodes = m_pool.nodes.data();
     path->clear();
     int count = 1;
-    for (SearchNode *it = node; it->parent; it = it->parent)
+    for (int it = node; nodes[it].parent >= 0; it = nodes[it].parent)
         ++count;
     if (count < 3) {
         path->push_back(start);
         path->push_back(end);
         return;
     }
-    path->resize(count);
+    path->resize(size_t(count));
     (*path)[0] = start;
-    (*path)[count - 1] = end;
+    (*path)[size_t(count - 1)] = end;
     int i = count - 2;
-    for (SearchNode *it = node->parent; it && i > 0; it = it->parent)
-        (*path)[i--] = it->state;
+    for (int it = nodes[node].parent; it >= 0 && i > 0; it = nodes[it].parent)
+        (*path)[size_t(i--)] = m_pool.states[size_t(it)];
 }
 
 int MicroPather::Solve(void *startState, void *endState, std::vector<void *> *path, float *totalCost)
@@ -59,58 +65,63 @@ int MicroPather::Solve(void *startState, void *endState, std::vector<void *> *pa
     ++m_frame;
     m_open.Clear();
 
-    SearchNode *startNode = m_pool.GetPathNode(
-        m_frame, startState, 0.0f, m_graph->LeastCostEstimate(startState, endState), nullptr);
-    startNode->totalCost = startNode->costFromStart + startNode->estToGoal;
-    m_open.Push(startNode);
+    const float startEstimate = m_graph->LeastCostEstimate(startState, endState);
+    const int start = m_pool.GetPathNode(m_frame, startState, 0.0f, startEstimate, -1);
+    m_pool.nodes[size_t(start)].totalCost = startEstimate;
+    m_open.Push(start);
 
     while (!m_open.Empty()) {
-        SearchNode *node = m_open.Pop();
+        const int current = m_open.Pop();
 
-        if (node->state == endState) {
-            GoalReached(node, startState, endState, path);
-            *totalCost = node->costFromStart;
+        if (m_pool.states[size_t(current)] == endState) {
+            GoalReached(current, startState, endState, path);
+            *totalCost = m_pool.nodes[size_t(current)].costFromStart;
             return SOLVED;
         }
 
-        const int begin = GetNodeNeighbors(node);
-        const int count = node->numAdjacent;
+        const int begin = GetNodeNeighbors(current);
+        // GetNodeNeighbors may have grown the pool; nothing below does.
+        SearchNode *nodes = m_pool.nodes.data();
+        void *const *states = m_pool.states.data();
+        const NodeCost *adjacent = m_pool.adjacent.data() + begin;
+        const int count = nodes[current].numAdjacent;
+        const float cost = nodes[current].costFromStart;
         for (int i = 0; i < count; ++i) {
-            const NodeCost nc = m_pool.adjacent[begin + i];
-            SearchNode *child = nc.node;
+            const NodeCost nc = adjacent[i];
             if (nc.cost == FLT_MAX)
                 continue;
             // A link that returns to its own node can never shorten a path,
             // and taking it would make the node its own parent.
-            if (child == node)
+            if (nc.node == current)
                 continue;
-            if (child->frame != m_frame)
-                child->reset(m_frame, FLT_MAX / 2, FLT_MAX / 2, nullptr);
+            SearchNode &child = nodes[nc.node];
+            if (child.frame != m_frame)
+                child.reset(m_frame, FLT_MAX / 2, FLT_MAX / 2, -1);
 
-            const float newCost = node->costFromStart + nc.cost;
-            if (child->flags & (SearchNode::OPEN | SearchNode::CLOSED)) {
-                if (!(newCost < child->costFromStart))
+            const float newCost = cost + nc.cost;
+            if (child.flags & (SearchNode::OPEN | SearchNode::CLOSED)) {
+                if (!(newCost < child.costFromStart))
                     continue;
                 // The estimate towards this goal is already known: the graph
                 // gave it when the node was reached in this search.
-                child->costFromStart = newCost;
-                child->parent = node;
-                child->totalCost = newCost + child->estToGoal;
-                if (child->inClosed()) {
-                    child->flags &= ~unsigned(SearchNode::CLOSED);
-                    m_open.Push(child);
+                child.costFromStart = newCost;
+                child.parent = current;
+                child.totalCost = newCost + child.estToGoal;
+                if (child.inClosed()) {
+                    child.flags &= ~unsigned(SearchNode::CLOSED);
+                    m_open.Push(nc.node);
                 } else {
-                    m_open.Update(child);
+                    m_open.Update(nc.node);
                 }
             } else {
-                child->costFromStart = newCost;
-                child->parent = node;
-                child->estToGoal = m_graph->LeastCostEstimate(child->state, endState);
-                child->totalCost = newCost + child->estToGoal;
-                m_open.Push(child);
+                child.costFromStart = newCost;
+                child.parent = current;
+                child.estToGoal = m_graph->LeastCostEstimate(states[nc.node], endState);
+                child.totalCost = newCost + child.estToGoal;
+                m_open.Push(nc.node);
             }
         }
-        node->flags |= SearchNode::CLOSED;
+        nodes[current].flags |= SearchNode::CLOSED;
     }
     return NO_SOLUTION;
 }

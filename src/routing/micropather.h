@@ -29,9 +29,9 @@ public:
     int nodeCount() const { return m_pool.nodeCount(); }
 
 private:
-    void GoalReached(SearchNode *node, void *start, void *end, std::vector<void *> *path);
+    void GoalReached(int node, void *start, void *end, std::vector<void *> *path);
     // Index of the node's first neighbour in the pool's neighbour store.
-    int GetNodeNeighbors(SearchNode *node);
+    int GetNodeNeighbors(int node);
 
     PathNodePool m_pool;
     Graph *m_graph;

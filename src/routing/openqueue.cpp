@@ -1,80 +1,101 @@
 #include "routing/openqueue.h"
 
 #include <cstddef>
+#include <cstring>
 
 using std::size_t;
 
 namespace micropather {
 
+// Bits of a float that order as unsigned numbers the way the floats order
+// (-0 and +0 alike, as they compare equal).
+uint64_t OpenQueue::totalBits(float total)
+{
+    total += 0.0f; // -0 becomes +0
+    uint32_t bits;
+    std::memcpy(&bits, &total, sizeof bits);
+    bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    return uint64_t(bits);
+}
+
+uint64_t OpenQueue::key(float total, int32_t rank)
+{
+    return (totalBits(total) << 32) | uint64_t(uint32_t(rank) ^ 0x80000000u);
+}
+
 void OpenQueue::siftUp(int i, Entry e)
 {
+    Entry *heap = m_heap.data();
     while (i > 0) {
         const int parent = (i - 1) / 2;
-        if (!before(e, m_heap[size_t(parent)]))
+        if (!(e.key < heap[parent].key))
             break;
-        m_heap[size_t(i)] = m_heap[size_t(parent)];
-        m_heap[size_t(i)].node->openIndex = i;
+        heap[i] = heap[parent];
         i = parent;
     }
-    m_heap[size_t(i)] = e;
-    e.node->openIndex = i;
+    heap[i] = e;
 }
 
-void OpenQueue::siftDown(int i, Entry e)
-{
-    for (;;) {
-        int child = 2 * i + 1;
-        if (child >= m_size)
-            break;
-        if (child + 1 < m_size && before(m_heap[size_t(child + 1)], m_heap[size_t(child)]))
-            ++child;
-        if (!before(m_heap[size_t(child)], e))
-            break;
-        m_heap[size_t(i)] = m_heap[size_t(child)];
-        m_heap[size_t(i)].node->openIndex = i;
-        i = child;
-    }
-    m_heap[size_t(i)] = e;
-    e.node->openIndex = i;
-}
-
-void OpenQueue::Push(SearchNode *p)
+void OpenQueue::Push(int p)
 {
     if (size_t(m_size) == m_heap.size())
         m_heap.resize(m_heap.size() * 2 + 64);
-    siftUp(m_size++, Entry{p->totalCost, ++m_pushRank, p});
-    p->flags |= SearchNode::OPEN;
+    SearchNode &n = (*m_nodes)[size_t(p)];
+    n.flags |= SearchNode::OPEN;
+    siftUp(m_size++, Entry{key(n.totalCost, ++m_pushRank), p});
 }
 
-SearchNode *OpenQueue::Pop()
+int OpenQueue::Pop()
 {
-    SearchNode *p = m_heap[0].node;
+    Entry *heap = m_heap.data();
+    const int p = heap[0].node;
     --m_size;
-    if (m_size > 0)
-        siftDown(0, m_heap[size_t(m_size)]);
-    p->flags &= ~unsigned(SearchNode::OPEN);
+    if (m_size > 0) {
+        // Move the hole down to a leaf along the smaller children, then let
+        // the last entry rise from there: fewer comparisons than sifting it
+        // down, as it usually belongs near the bottom.
+        const Entry last = heap[m_size];
+        int hole = 0;
+        for (;;) {
+            int child = 2 * hole + 1;
+            if (child >= m_size)
+                break;
+            if (child + 1 < m_size && heap[child + 1].key < heap[child].key)
+                ++child;
+            heap[hole] = heap[child];
+            hole = child;
+        }
+        siftUp(hole, last);
+    }
+    (*m_nodes)[size_t(p)].flags &= ~unsigned(SearchNode::OPEN);
     return p;
 }
 
-void OpenQueue::Update(SearchNode *p)
+void OpenQueue::Update(int p)
 {
-    Entry e = m_heap[size_t(p->openIndex)];
-    const float total = p->totalCost;
-    if (!(total < e.total))
+    int at = 0;
+    while (at < m_size && m_heap[size_t(at)].node != p)
+        ++at;
+    if (at == m_size)
+        return;
+    const uint64_t oldKey = m_heap[size_t(at)].key;
+    const float total = (*m_nodes)[size_t(p)].totalCost;
+    const uint64_t bits = totalBits(total);
+    if (bits >= (oldKey >> 32))
         return; // same total: the place holds
     // In the list the node's predecessor is the last node before it; it has
-    // a greater total than the new one exactly when some node before it has.
+    // a greater total than the new one exactly when some node before it
+    // (a smaller key) has a greater total (a key from `greater` on).
+    const uint64_t greater = (bits + 1) << 32;
     bool front = false;
     for (int j = 0; j < m_size && !front; ++j) {
-        const Entry &q = m_heap[size_t(j)];
-        front = q.total > total && (q.total < e.total || (q.total == e.total && q.rank < e.rank));
+        const uint64_t k = m_heap[size_t(j)].key;
+        front = k >= greater && k < oldKey;
     }
     // Moved to the front: before every node of equal total. Kept in place:
     // every node before it has a total not above the new one, every node
     // behind it one above, so it ranks behind every equal total.
-    e.total = total;
-    e.rank = front ? --m_frontRank : ++m_pushRank;
-    siftUp(p->openIndex, e);
+    siftUp(at, Entry{key(total, front ? --m_frontRank : ++m_pushRank), p});
 }
 
 } // namespace micropather

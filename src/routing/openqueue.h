@@ -2,6 +2,7 @@
 
 #include "routing/searchnode.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace micropather {
@@ -16,6 +17,8 @@ namespace micropather {
 class OpenQueue
 {
 public:
+    explicit OpenQueue(std::vector<SearchNode> *nodes) : m_nodes(nodes) {}
+
     void Clear()
     {
         m_size = 0;
@@ -25,32 +28,29 @@ public:
     bool Empty() const { return m_size == 0; }
     int Size() const { return m_size; }
 
-    // Inserts p behind every node whose total is not greater than p's.
-    void Push(SearchNode *p);
+    // Inserts node p behind every node whose total is not greater than p's.
+    void Push(int p);
     // Takes the first node off the list.
-    SearchNode *Pop();
-    // p is in the list and p->totalCost has just fallen (or stayed): see
+    int Pop();
+    // p is in the list and its totalCost has just fallen (or stayed): see
     // the class comment.
-    void Update(SearchNode *p);
+    void Update(int p);
 
 private:
     struct Entry
     {
-        float total;
-        int rank;
-        SearchNode *node;
+        uint64_t key; // total in the high half, rank in the low half
+        int node;
     };
-    static bool before(const Entry &a, const Entry &b)
-    {
-        return a.total < b.total || (a.total == b.total && a.rank < b.rank);
-    }
+    static uint64_t key(float total, int32_t rank);
+    static uint64_t totalBits(float total);
     void siftUp(int i, Entry e);
-    void siftDown(int i, Entry e);
 
+    std::vector<SearchNode> *m_nodes;
     std::vector<Entry> m_heap;
     int m_size = 0;
-    int m_pushRank = 0;   // counts up: behind every equal total so far
-    int m_frontRank = 0;  // counts down: in front of every equal total so far
+    int32_t m_pushRank = 0;   // counts up: behind every equal total so far
+    int32_t m_frontRank = 0;  // counts down: in front of every equal total so far
 };
 
 } // namespace micropather

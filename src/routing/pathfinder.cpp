@@ -13,6 +13,9 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
 #include <cmath>
 #include <charconv>
 #include <cstring>
@@ -545,6 +548,42 @@ bool PathFinder::loadConnections(QIODevice *device)
 
 void PathFinder::precomputeConnections()
 {
+    precomputeConnections(1);
+}
+
+QHash<Knotenpunkt *, int> PathFinder::components() const
+{
+    // Union-find over the usable links.
+    QHash<Knotenpunkt *, Knotenpunkt *> parent;
+    std::function<Knotenpunkt *(Knotenpunkt *)> root = [&](Knotenpunkt *k) {
+        Knotenpunkt *r = k;
+        while (parent.value(r, r) != r)
+            r = parent.value(r);
+        while (k != r) {
+            Knotenpunkt *next = parent.value(k, k);
+            parent[k] = r;
+            k = next;
+        }
+        return r;
+    };
+    for (const Verbindung *v : m_links) {
+        if (v->usable())
+            parent[root(v->from)] = root(v->to);
+    }
+    QHash<Knotenpunkt *, int> ids;
+    QHash<Knotenpunkt *, int> rootIds;
+    for (Knotenpunkt *k : m_nodes) {
+        Knotenpunkt *r = root(k);
+        auto it = rootIds.constFind(r);
+        if (it == rootIds.constEnd())
+            it = rootIds.insert(r, rootIds.size());
+        ids.insert(k, it.value());
+    }
+    return ids;
+}
+
+void PathFinder::precomputeConnections(int threads)
+{
     DebugLog::line(QStringLiteral("Staedteverbindungen werden vorberechnet ..."));
     m_connections.clear();
     QVector<Knotenpunkt *> typed;
@@ -552,24 +591,65 @@ void PathFinder::precomputeConnections()
         if (k->type != Kartensymbol::TypeOther)
             typed.append(k);
     }
-    m_connections.reserve(typed.size() * (typed.size() - 1));
-    float cost = 0.0f;
-    for (Knotenpunkt *a : qAsConst(typed)) {
+    // Only pairs with a route enter the cache (a pair without one must read
+    // as not connected); places in different parts of the network have none,
+    // so they are not searched at all.
+    const QHash<Knotenpunkt *, int> component = components();
+    struct Entry
+    {
+        int from;
+        int to;
+        Staedteverbindung value;
+    };
+    // Searches of one start node, appended to out.
+    auto searchFrom = [&](micropather::MicroPather &solver, std::vector<void *> &path, int i,
+                          std::vector<Entry> &out) {
+        Knotenpunkt *a = typed.at(i);
+        const int part = component.value(a);
+        float cost = 0.0f;
         for (Knotenpunkt *b : qAsConst(typed)) {
-            if (a == b)
+            if (a == b || component.value(b) != part)
                 continue;
-            // Only pairs with a route: a pair without one must read as not
-            // connected.
-            if (m_solver->Solve(a, b, &m_path, &cost) != micropather::MicroPather::SOLVED)
+            if (solver.Solve(a, b, &path, &cost) != micropather::MicroPather::SOLVED)
                 continue;
             int length = 0;
             int toll = 0;
-            totalsFromPath(m_path, &length, &toll);
-            Staedteverbindung c;
-            c.toll = float(toll);
-            c.length = float(length);
-            m_connections.insert(qMakePair(a->id, b->id), c);
+            totalsFromPath(path, &length, &toll);
+            Entry e{a->id, b->id, Staedteverbindung()};
+            e.value.toll = float(toll);
+            e.value.length = float(length);
+            out.push_back(e);
         }
+    };
+
+    std::vector<std::vector<Entry>> results(size_t(typed.size()));
+    if (threads <= 1) {
+        for (int i = 0; i < typed.size(); ++i)
+            searchFrom(*m_solver, m_path, i, results[size_t(i)]);
+    } else {
+        // Every search stands on its own, so searches may run side by side,
+        // each worker with a solver of its own over the same (unchanging)
+        // network; the cache is the same as from one solver.
+        std::atomic<int> next(0);
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&] {
+                micropather::MicroPather solver(this, 250);
+                std::vector<void *> path;
+                for (int i = next++; i < typed.size(); i = next++)
+                    searchFrom(solver, path, i, results[size_t(i)]);
+            });
+        }
+        for (std::thread &w : workers)
+            w.join();
+    }
+    size_t count = 0;
+    for (const auto &r : results)
+        count += r.size();
+    m_connections.reserve(int(count));
+    for (const auto &r : results) {
+        for (const Entry &e : r)
+            m_connections.insert(qMakePair(e.from, e.to), e.value);
     }
     DebugLog::line(QStringLiteral("%1 Staedteverbindungen berechnet.").arg(m_connections.size()));
 }

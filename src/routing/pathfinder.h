@@ -55,6 +55,9 @@ public:
     bool loadConnections(QIODevice *device);
     // Every ordered pair of distinct typed nodes between which a route exists.
     void precomputeConnections();
+    // The same with that many searches side by side (for the build tool);
+    // the result does not depend on the number.
+    void precomputeConnections(int threads);
     bool saveConnections(const QString &path) const;
     const Staedteverbindungen &connections() const { return m_connections; }
 
@@ -95,6 +98,8 @@ public:
 private:
     void build(const QString &mapPath, const QString &connectionsPath);
     Knotenpunkt *nodeFor(int id);
+    // A number per node, equal for nodes joined by some path.
+    QHash<Knotenpunkt *, int> components() const;
     // Fills links, directions and totals from a solved path.
     void routeFromPath(const std::vector<void *> &path, Route &route) const;
     // Only the totals, as routeFromPath would give them.

@@ -7,49 +7,34 @@ PathNodePool::PathNodePool(unsigned allocate)
 {
 }
 
-PathNodePool::~PathNodePool()
-{
-    for (SearchNode *block : m_blocks)
-        delete[] block;
-}
-
-SearchNode *PathNodePool::Alloc()
-{
-    if (m_nAvailable == 0) {
-        m_blocks.push_back(new SearchNode[m_allocate]);
-        m_nAvailable = m_allocate;
-    }
-    SearchNode *node = m_blocks.back() + (m_allocate - m_nAvailable);
-    --m_nAvailable;
-    ++m_handedOut;
-    return node;
-}
-
-SearchNode *PathNodePool::GetPathNode(unsigned frame, void *state, float costFromStart,
-                                      float estToGoal, SearchNode *parent)
+int PathNodePool::GetPathNode(unsigned frame, void *state, float costFromStart, float estToGoal,
+                              int parent)
 {
     const auto it = m_index.constFind(state);
     if (it != m_index.constEnd()) {
-        SearchNode *node = it.value();
-        node->reset(frame, costFromStart, estToGoal, parent);
-        return node;
+        nodes[size_t(it.value())].reset(frame, costFromStart, estToGoal, parent);
+        return it.value();
     }
-    SearchNode *node = Alloc();
-    node->state = state;
-    node->reset(frame, costFromStart, estToGoal, parent);
-    node->totalCost = costFromStart + estToGoal;
-    node->numAdjacent = -1;
-    node->adjacentBegin = 0;
-    m_index.insert(state, node);
-    return node;
+    if (nodes.size() == nodes.capacity()) {
+        nodes.reserve(nodes.size() + m_allocate);
+        states.reserve(states.size() + m_allocate);
+    }
+    const int index = int(nodes.size());
+    SearchNode node;
+    node.reset(frame, costFromStart, estToGoal, parent);
+    node.totalCost = costFromStart + estToGoal;
+    nodes.push_back(node);
+    states.push_back(state);
+    m_index.insert(state, index);
+    return index;
 }
 
-SearchNode *PathNodePool::Find(unsigned frame, void *state) const
+int PathNodePool::Find(unsigned frame, void *state) const
 {
-    SearchNode *node = m_index.value(state, nullptr);
-    if (node && node->frame == frame)
-        return node;
-    return nullptr;
+    const int index = m_index.value(state, -1);
+    if (index >= 0 && nodes[size_t(index)].frame == frame)
+        return index;
+    return -1;
 }
 
 } // namespace micropather

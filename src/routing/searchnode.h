@@ -2,36 +2,34 @@
 
 namespace micropather {
 
-struct SearchNode;
-
+// One neighbour of a search node: its index in the pool and the step cost.
 struct NodeCost
 {
-    SearchNode *node;
+    int node;
     float cost;
 };
 
-// The search record of one state. It lives as long as the solver; its values
-// count only when `frame` is the current search number.
+// The search record of one state, kept in the pool's array and named by its
+// index there. It lives as long as the solver; its values count only when
+// `frame` is the current search number.
 struct SearchNode
 {
     enum { OPEN = 1, CLOSED = 2 };
 
-    void *state = nullptr;
     float costFromStart = 0.0f;
     float estToGoal = 0.0f;
     float totalCost = 0.0f;        // sort key of the open list
-    SearchNode *parent = nullptr;
+    int parent = -1;               // predecessor on the best known path
     unsigned frame = 0;            // search in which the values are valid
-    int numAdjacent = -1;          // -1 until the graph has been asked
-    int adjacentBegin = 0;         // first entry in the pool's neighbour store
     unsigned flags = 0;
-    int openIndex = 0;             // place in the open list's heap while OPEN
+    int adjacentBegin = 0;         // first entry in the pool's neighbour store
+    int numAdjacent = -1;          // -1 until the graph has been asked
 
     bool inOpen() const { return flags & OPEN; }
     bool inClosed() const { return flags & CLOSED; }
 
     // Makes the values of an earlier search stale.
-    void reset(unsigned searchFrame, float cost, float estimate, SearchNode *parentNode)
+    void reset(unsigned searchFrame, float cost, float estimate, int parentNode)
     {
         costFromStart = cost;
         estToGoal = estimate;

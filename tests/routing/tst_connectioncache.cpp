@@ -109,6 +109,11 @@ void TestConnectionCache::precomputeTypedPairsWithRoute()
     QVERIFY(pf->getConnection(101, 3, length, toll));
     float back = -1;
     QVERIFY(pf->getConnection(3, 101, back, toll));
+
+    // Side by side searches give the same cache.
+    const Staedteverbindungen single = pf->connections();
+    pf->precomputeConnections(3);
+    QCOMPARE(pf->connections(), single);
 }
 
 void TestConnectionCache::fileRoundTrip()

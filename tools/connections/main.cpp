@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <cstdio>
 
 namespace {
@@ -53,7 +54,9 @@ int main(int argc, char *argv[])
     if (usable < pf.links().size())
         std::fprintf(stderr, "velkor_connections: %d links name unknown nodes\n",
                      int(pf.links().size() - usable));
-    pf.precomputeConnections();
+    // Every search stands alone: use the machine's cores for the build.
+    const int threads = qBound(1, QThread::idealThreadCount(), 16);
+    pf.precomputeConnections(threads);
     const qint64 computed = timer.elapsed();
 
     int typed = 0;
@@ -66,9 +69,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("velkor_connections: %d nodes, %d links, %d typed nodes: %d of %d pairs "
-                "connected, %lld ms\n",
+                "connected, %lld ms on %d threads\n",
                 int(pf.nodes().size()), usable, typed, int(pf.connections().size()), pairs,
-                computed);
+                computed, threads);
     if (pf.connections().size() < pairs)
         std::fprintf(stderr, "velkor_connections: %d pairs without a route\n",
                      pairs - int(pf.connections().size()));
