@@ -12,10 +12,31 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QThread>
 #include <cstdio>
 #include <phonon/AudioOutput>
+
+namespace {
+
+// The Windows style, without the light shadow under disabled text that
+// blurs it on the menu's dark buttons.
+class GameStyle : public QProxyStyle
+{
+public:
+    explicit GameStyle(QStyle *base) : QProxyStyle(base) {}
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_EtchDisabledText)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 bool Startup::nonInteractive()
 {
@@ -42,7 +63,7 @@ int Startup::run(int argc, char *argv[])
     QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
     QApplication app(argc, argv);
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(style);
+        QApplication::setStyle(new GameStyle(style));
     AppSetup::apply();
 
     Settings *settings = Settings::instance();
@@ -76,6 +97,10 @@ int Startup::run(int argc, char *argv[])
     if (settings->displayModeCount() > 0 && wanted.isValid() && wanted != settings->currentDisplayMode())
         settings->applyDisplayMode(wanted);
 
+    // Without a window manager full screen is not granted by anyone: take
+    // the screen's rectangle first.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        mainForm->setGeometry(screen->geometry());
     mainForm->showFullScreen();
     SplashScreen::instance()->finish(mainForm);
 
