@@ -416,14 +416,28 @@ const overlaps = (b) => placedBoxes.some((o) => b.x0 < o.x1 && b.x1 > o.x0 && b.
 function placeLabel(node, text, symbol) {
   const [iw, ih] = ICON_SIZE[symbol];
   const w = textWidth(text);
+  const midY = (ih - LABEL_H) / 2;
+  // Below, right, left, above, then the corners; the first free one wins,
+  // else the one that covers least.
   const cands = [
-    [(iw - w) / 2, ih + 1], [iw + 2, (ih - LABEL_H) / 2], [-(w + 2), (ih - LABEL_H) / 2], [(iw - w) / 2, -(LABEL_H + 1)],
+    [(iw - w) / 2, ih + 1], [iw + 2, midY], [-(w + 2), midY], [(iw - w) / 2, -(LABEL_H + 1)],
+    [iw, ih], [-w, ih], [iw, -LABEL_H], [-w, -LABEL_H],
   ];
   const box = ([tx, ty]) => ({
     x0: node.ix + tx * NODE_SCALE, y0: node.iy + ty * NODE_SCALE,
     x1: node.ix + (tx + w) * NODE_SCALE, y1: node.iy + (ty + LABEL_H) * NODE_SCALE,
   });
-  let best = cands.find((c) => !overlaps(box(c))) ?? cands[0];
+  const covered = (b) => placedBoxes.reduce((sum, o) => {
+    const dx = Math.min(b.x1, o.x1) - Math.max(b.x0, o.x0);
+    const dy = Math.min(b.y1, o.y1) - Math.max(b.y0, o.y0);
+    return dx > 0 && dy > 0 ? sum + dx * dy : sum;
+  }, 0);
+  let best = cands[0], bestCover = Infinity;
+  for (const c of cands) {
+    const cover = covered(box(c));
+    if (cover < bestCover) { best = c; bestCover = cover; }
+    if (cover === 0) break;
+  }
   placedBoxes.push(box(best));
   return best;
 }

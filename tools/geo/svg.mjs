@@ -14,7 +14,7 @@ const OTHER_LAND = '#e3e1da';
 const PIECE_LAND = '#dedbd2';
 const BORDER = '#ffffff';
 // Muted land colours; neighbours get different ones.
-const PALETTE = ['#e6d9b8', '#d3e0bd', '#ecd0c0', '#cfd8e6', '#e8e2ae', '#dcc7d6', '#c9ddd2', '#efdcb0'];
+const PALETTE = ['#e6d9b8', '#d3e0bd', '#ecd0c0', '#dcc7d6', '#e8e2ae', '#d6c7b0', '#c9ddd2', '#efdcb0'];
 
 function colouring(atlas, neToElement, order) {
   const geoms = atlas.objects.countries.geometries;
