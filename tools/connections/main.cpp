@@ -72,8 +72,25 @@ int main(int argc, char *argv[])
                 "connected, %lld ms on %d threads\n",
                 int(pf.nodes().size()), usable, typed, int(pf.connections().size()), pairs,
                 computed, threads);
-    if (pf.connections().size() < pairs)
-        std::fprintf(stderr, "velkor_connections: %d pairs without a route\n",
-                     pairs - int(pf.connections().size()));
+    // Places of 10000 and above lie overseas, off the roads; every other
+    // typed node should reach every other one.
+    QList<int> onNetwork;
+    for (const Knotenpunkt *k : pf.nodes()) {
+        if (k->type != 0 && k->id < 10000)
+            onNetwork << k->id;
+    }
+    QStringList cut;
+    for (int a : qAsConst(onNetwork)) {
+        int reached = 0;
+        for (int b : qAsConst(onNetwork))
+            reached += (a != b && pf.connections().contains(qMakePair(a, b))) ? 1 : 0;
+        if (reached < onNetwork.size() - 1)
+            cut << QString::number(a);
+    }
+    if (!cut.isEmpty())
+        std::fprintf(stderr,
+                     "velkor_connections: warning: %d places below id 10000 do not reach all "
+                     "others: %s\n",
+                     int(cut.size()), qPrintable(QStringList(cut.mid(0, 20)).join(QLatin1Char(' '))));
     return 0;
 }
