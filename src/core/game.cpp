@@ -238,13 +238,11 @@ void Game::timerEvent(QTimerEvent *event)
 void Game::tick()
 {
     const int s = speed();
-    ++m_steps;
 
     if (!paused) {
         const int alteMinute = uhrzeit.minute();
         const int alteStunde = uhrzeit.hour();
-        const int alteWoche = GameTime::isoWeek(datum);
-        const int alterMonat = datum.month();
+        const QDate altesDatum = datum;
         // The date this step itself reaches. Steps that run nested inside one
         // of its signals (a fast-forward started by a handler) signal their
         // own changes of day, month and week; this step signals only its own.
@@ -296,11 +294,13 @@ void Game::tick()
         }
 
         // Month and week steps, against this step's own date.
-        if (eigenesDatum.month() != alterMonat)
-            emit signalMonthChanged();
-        if (GameTime::isoWeek(eigenesDatum) != alteWoche) {
-            emit signalWeekChanged();
-            addStatistik();
+        if (eigenesDatum != altesDatum) {
+            if (eigenesDatum.month() != altesDatum.month())
+                emit signalMonthChanged();
+            if (GameTime::isoWeek(eigenesDatum) != GameTime::isoWeek(altesDatum)) {
+                emit signalWeekChanged();
+                addStatistik();
+            }
         }
 
         emit signalTimeChanged();
@@ -735,5 +735,11 @@ bool Game::loadGame(const QString &fileName, QString &version)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return loadFrom(file, version);
+    // Read from memory: the readers ask for the bytes left before every
+    // list, which on a file is a system call each time.
+    QByteArray daten = file.readAll();
+    file.close();
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    return loadFrom(puffer, version);
 }

@@ -198,10 +198,6 @@ private:
     void connectManagers();
     void writeAll(QDataStream &out);
     bool readAll(QDataStream &in, QString &version);
-
-    // Counts clock steps, so that a step can tell whether steps ran nested
-    // inside one of its signals.
-    quint64 m_steps = 0;
 };
 
 // The running game (Game::instance()), nullptr while none runs.
