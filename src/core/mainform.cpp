@@ -10,6 +10,7 @@
 #include "engine3d/glwidget.h"
 #include "office/musicplayer.h"
 #include "platform/debuglog.h"
+#include "routing/mapcutscenes.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -45,12 +46,26 @@ MainForm::MainForm()
     glWidget->hide();
     menuForm = new MenuForm(this);
     setCenteredGeometry(this, 1024, 768);
+
+    // Scenes started from the map: the in-game screen gives way to the view.
+    MapCutScenes::setViewHook([this]() -> GLWidget * {
+#if VELKOR_HAS_GAMEFORM
+        if (gameForm)
+            gameForm->hide();
+#endif
+        glWidget->show();
+        glWidget->raise();
+        glWidget->setFocus(Qt::OtherFocusReason);
+        return glWidget;
+    });
 }
 
 MainForm::~MainForm()
 {
-    if (s_mainForm == this)
+    if (s_mainForm == this) {
         s_mainForm = nullptr;
+        MapCutScenes::setViewHook(nullptr);
+    }
 }
 
 MainForm *MainForm::instance()
@@ -139,20 +154,22 @@ void MainForm::onGameLoaded(QString filename)
     menuForm->showProgress();
     menuForm->repaint();
     // The savegame is read into a Game of its own; the running one is
-    // replaced only when the whole file was read.
+    // replaced only when the whole file was read. While it reads, the new
+    // Game is the current one, since the readers check ids against it.
+    Game *running = Game::instance();
     Game *loaded = new Game();
+    Game::setInstance(loaded);
     QString version;
-    if (loaded->loadGame(filename, version)) {
-        if (Game::instance() == loaded)
-            Game::setInstance(nullptr);
+    const bool ok = loaded->loadGame(filename, version);
+    Game::setInstance(running);
+    if (ok) {
         discardGame();
         Game::setInstance(loaded);
         enterGame();
         DebugLog::line(QStringLiteral("Version des Spielstands: ") + version);
     } else {
-        if (Game::instance() == loaded)
-            Game::setInstance(nullptr);
         delete loaded;
+        Game::setInstance(running);
         const QString text = tr("Fehler beim Laden des Spielstandes!");
         if (Startup::nonInteractive())
             Startup::reportError(tr("Der Velkor 4"), text);

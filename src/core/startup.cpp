@@ -57,6 +57,24 @@ void Startup::reportError(const QString &title, const QString &text)
     QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
 }
 
+bool Startup::applyWantedMode(Settings &settings)
+{
+    // An empty mode list (no mode the game can use) keeps the desktop as it is.
+    const DisplayMode wanted = settings.wantedDisplayMode();
+    if (settings.displayModeCount() == 0 || !wanted.isValid()
+        || wanted == settings.currentDisplayMode()) {
+        return false;
+    }
+    return settings.applyDisplayMode(wanted);
+}
+
+bool Startup::restoreMode(Settings &settings, const DisplayMode &recorded)
+{
+    if (!recorded.isValid() || settings.currentDisplayMode() == recorded)
+        return false;
+    return settings.applyDisplayMode(recorded);
+}
+
 int Startup::run(int argc, char *argv[])
 {
     // Toolkit first: the settings need the screens and the folder watch.
@@ -92,10 +110,7 @@ int Startup::run(int argc, char *argv[])
     QThread::msleep(100);
     app.processEvents();
 
-    // An empty mode list (no mode the game can use) keeps the desktop as it is.
-    const DisplayMode wanted = settings->wantedDisplayMode();
-    if (settings->displayModeCount() > 0 && wanted.isValid() && wanted != settings->currentDisplayMode())
-        settings->applyDisplayMode(wanted);
+    applyWantedMode(*settings);
 
     // Without a window manager full screen is not granted by anyone: take
     // the screen's rectangle first.
@@ -114,8 +129,7 @@ int Startup::run(int argc, char *argv[])
 
     const int code = app.exec();
 
-    if (startMode.isValid() && settings->currentDisplayMode() != startMode)
-        settings->applyDisplayMode(startMode);
+    restoreMode(*settings, startMode);
 
     delete PathFinder::instance();
     PathFinder::setInstance(nullptr);

@@ -1,6 +1,8 @@
 #include "velkortest.h"
 
 #include "core/guihelpers.h"
+#include "core/settings.h"
+#include "core/startup.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,7 +17,41 @@ private slots:
     void placementHelpers();
     void loadStyleSheetMissingFile();
     void missingDatabaseReportsAndExits();
+    void displayModeAtStartAndExit();
 };
+
+void TestStartup::displayModeAtStartAndExit()
+{
+    auto backend = std::make_unique<FakeDisplayModeBackend>();
+    FakeDisplayModeBackend *fake = backend.get();
+    fake->m_modes = {DisplayMode(1024, 768, 32, 60), DisplayMode(1280, 1024, 32, 60)};
+    fake->m_current = DisplayMode(1280, 1024, 32, 60);
+    Settings s(std::move(backend));
+    const DisplayMode recorded = s.currentDisplayMode();
+
+    // The stored mode equals the desktop's: nothing is switched, at start or exit.
+    s.Width = 1280, s.Height = 1024, s.BitsPerPixel = 32, s.Frequency = 60;
+    QVERIFY(!Startup::applyWantedMode(s));
+    QVERIFY(!Startup::restoreMode(s, recorded));
+    QVERIFY(fake->m_applied.isEmpty());
+
+    // Another stored mode: switched at start, restored at exit.
+    s.Width = 1024, s.Height = 768;
+    QVERIFY(Startup::applyWantedMode(s));
+    QCOMPARE(fake->current(), DisplayMode(1024, 768, 32, 60));
+    QVERIFY(Startup::restoreMode(s, recorded));
+    QCOMPARE(fake->current(), recorded);
+
+    // No usable mode: the desktop stays as it is.
+    auto none = std::make_unique<FakeDisplayModeBackend>();
+    none->m_current = DisplayMode(800, 600, 32, 60);
+    Settings empty(std::move(none));
+    QCOMPARE(empty.displayModeCount(), 0);
+    empty.Width = 1024, empty.Height = 768, empty.BitsPerPixel = 32, empty.Frequency = 60;
+    QVERIFY(!Startup::applyWantedMode(empty));
+    auto *emptyFake = static_cast<FakeDisplayModeBackend *>(empty.backend());
+    QVERIFY(emptyFake->m_applied.isEmpty());
+}
 
 void TestStartup::placementHelpers()
 {

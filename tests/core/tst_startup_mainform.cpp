@@ -7,7 +7,9 @@
 #include "core/menuform.h"
 #include "core/settings.h"
 #include "engine3d/glwidget.h"
+#include "office/musicplayer.h"
 #include "platform/paths.h"
+#include "routing/mapcutscenes.h"
 #include "routing/pathfinder.h"
 
 #include <QDir>
@@ -77,6 +79,8 @@ void TestMainForm::newGameBuildsGameAndScreen()
     QVERIFY(g);
     QCOMPARE(g->vorname, QStringLiteral("Jörg"));
     QVERIFY(g->isRunning());
+    // Music is off in the settings: no in-game track was started.
+    QVERIFY(MusicPlayer::instance()->currentTrack != 1);
     if (!MainForm::hasGameForm())
         QSKIP("this build has no in-game screen");
     QVERIFY(screen());
@@ -106,7 +110,10 @@ void TestMainForm::menuPausesAndContinueResumes()
 
 void TestMainForm::secondNewGameReplacesBoth()
 {
+    Settings::instance()->MusicEnabled = true;
     m_main->onNewGameStarted(testParams());
+    Settings::instance()->MusicEnabled = false;
+    QCOMPARE(MusicPlayer::instance()->currentTrack, 1);
     QPointer<QWidget> oldScreen = screen();
     QPointer<Game> oldGame = Game::instance();
     GameParams p = testParams();
@@ -236,6 +243,20 @@ void TestMainForm::singleSceneResumes()
     QVERIFY(!view->isVisible());
     QVERIFY(!view->playing);
     QCOMPARE(m_main->glSceneQueue, 0);
+
+    // From the map: the window's hook hides the office and shows the view.
+    QVERIFY(MapCutScenes::hasViewHook());
+    const int before = view->scenesStarted();
+    MapCutScenes::playRoadTrain(3);
+    QCOMPARE(view->scenesStarted(), before + 1);
+    QVERIFY(g->paused);
+    QVERIFY(view->isVisible());
+    if (screen())
+        QVERIFY(!screen()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!g->paused, 5000);
+    QVERIFY(!view->isVisible());
+    if (screen())
+        QVERIFY(screen()->isVisible());
 }
 
 VELKOR_TEST_MAIN(TestMainForm)
