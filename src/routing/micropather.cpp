@@ -65,8 +65,17 @@ int MicroPather::Solve(void *startState, void *endState, std::vector<void *> *pa
     ++m_frame;
     m_open.Clear();
 
-    const float startEstimate = m_graph->LeastCostEstimate(startState, endState);
-    const int start = m_pool.GetPathNode(m_frame, startState, 0.0f, startEstimate, -1);
+    if (endState != m_goal) {
+        m_goal = endState;
+        if (++m_goalNumber == 0) { // wrapped: forget every remembered estimate
+            for (SearchNode &n : m_pool.nodes)
+                n.estimateGoal = 0;
+            m_goalNumber = 1;
+        }
+    }
+    const int start = m_pool.GetPathNode(m_frame, startState, 0.0f, 0.0f, -1);
+    const float startEstimate = estimate(start, endState);
+    m_pool.nodes[size_t(start)].estToGoal = startEstimate;
     m_pool.nodes[size_t(start)].totalCost = startEstimate;
     m_open.Push(start);
 
@@ -82,7 +91,6 @@ int MicroPather::Solve(void *startState, void *endState, std::vector<void *> *pa
         const int begin = GetNodeNeighbors(current);
         // GetNodeNeighbors may have grown the pool; nothing below does.
         SearchNode *nodes = m_pool.nodes.data();
-        void *const *states = m_pool.states.data();
         const NodeCost *adjacent = m_pool.adjacent.data() + begin;
         const int count = nodes[current].numAdjacent;
         const float cost = nodes[current].costFromStart;
@@ -116,7 +124,7 @@ int MicroPather::Solve(void *startState, void *endState, std::vector<void *> *pa
             } else {
                 child.costFromStart = newCost;
                 child.parent = current;
-                child.estToGoal = m_graph->LeastCostEstimate(states[nc.node], endState);
+                child.estToGoal = estimate(nc.node, endState);
                 child.totalCost = newCost + child.estToGoal;
                 m_open.Push(nc.node);
             }

@@ -32,10 +32,23 @@ private:
     void GoalReached(int node, void *start, void *end, std::vector<void *> *path);
     // Index of the node's first neighbour in the pool's neighbour store.
     int GetNodeNeighbors(int node);
+    // The graph's estimate from a node to the current goal, asked once per
+    // node and goal while consecutive searches share their goal.
+    float estimate(int node, void *endState)
+    {
+        SearchNode &n = m_pool.nodes[std::size_t(node)];
+        if (n.estimateGoal != m_goalNumber) {
+            n.estimate = m_graph->LeastCostEstimate(m_pool.states[std::size_t(node)], endState);
+            n.estimateGoal = m_goalNumber;
+        }
+        return n.estimate;
+    }
 
     PathNodePool m_pool;
     Graph *m_graph;
     unsigned m_frame = 0;
+    void *m_goal = nullptr;
+    unsigned m_goalNumber = 0;     // counts the goals; 0 is none
     std::vector<StateCost> m_stateCostVec;
     OpenQueue m_open;
 };

@@ -3,6 +3,7 @@
 #include "routing/searchnode.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace micropather {
@@ -29,9 +30,42 @@ public:
     int Size() const { return m_size; }
 
     // Inserts node p behind every node whose total is not greater than p's.
-    void Push(int p);
+    void Push(int p)
+    {
+        if (std::size_t(m_size) == m_heap.size())
+            m_heap.resize(m_heap.size() * 2 + 64);
+        SearchNode &n = (*m_nodes)[std::size_t(p)];
+        n.flags |= SearchNode::OPEN;
+        siftUp(m_size++, Entry{key(n.totalCost, ++m_pushRank), p});
+    }
+
     // Takes the first node off the list.
-    int Pop();
+    int Pop()
+    {
+        Entry *heap = m_heap.data();
+        const int p = heap[0].node;
+        --m_size;
+        if (m_size > 0) {
+            // Move the hole down to a leaf along the smaller children, then
+            // let the last entry rise from there: fewer comparisons than
+            // sifting it down, as it usually belongs near the bottom.
+            const Entry last = heap[m_size];
+            int hole = 0;
+            for (;;) {
+                int child = 2 * hole + 1;
+                if (child >= m_size)
+                    break;
+                if (child + 1 < m_size && heap[child + 1].key < heap[child].key)
+                    ++child;
+                heap[hole] = heap[child];
+                hole = child;
+            }
+            siftUp(hole, last);
+        }
+        (*m_nodes)[std::size_t(p)].flags &= ~unsigned(SearchNode::OPEN);
+        return p;
+    }
+
     // p is in the list and its totalCost has just fallen (or stayed): see
     // the class comment.
     void Update(int p);
@@ -42,9 +76,33 @@ private:
         uint64_t key; // total in the high half, rank in the low half
         int node;
     };
-    static uint64_t key(float total, int32_t rank);
-    static uint64_t totalBits(float total);
-    void siftUp(int i, Entry e);
+
+    // Bits of a float that order as unsigned numbers the way the floats
+    // order (-0 and +0 alike, as they compare equal).
+    static uint64_t totalBits(float total)
+    {
+        total += 0.0f; // -0 becomes +0
+        uint32_t bits;
+        std::memcpy(&bits, &total, sizeof bits);
+        bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+        return uint64_t(bits);
+    }
+    static uint64_t key(float total, int32_t rank)
+    {
+        return (totalBits(total) << 32) | uint64_t(uint32_t(rank) ^ 0x80000000u);
+    }
+    void siftUp(int i, Entry e)
+    {
+        Entry *heap = m_heap.data();
+        while (i > 0) {
+            const int parent = (i - 1) / 2;
+            if (!(e.key < heap[parent].key))
+                break;
+            heap[i] = heap[parent];
+            i = parent;
+        }
+        heap[i] = e;
+    }
 
     std::vector<SearchNode> *m_nodes;
     std::vector<Entry> m_heap;

@@ -601,14 +601,15 @@ void PathFinder::precomputeConnections(int threads)
         int to;
         Staedteverbindung value;
     };
-    // Searches of one start node, appended to out.
-    auto searchFrom = [&](micropather::MicroPather &solver, std::vector<void *> &path, int i,
-                          std::vector<Entry> &out) {
-        Knotenpunkt *a = typed.at(i);
-        const int part = component.value(a);
+    // Searches towards one goal, appended to out. Searches of one goal in a
+    // row let the solver reuse its estimates.
+    auto searchTo = [&](micropather::MicroPather &solver, std::vector<void *> &path, int i,
+                        std::vector<Entry> &out) {
+        Knotenpunkt *b = typed.at(i);
+        const int part = component.value(b);
         float cost = 0.0f;
-        for (Knotenpunkt *b : qAsConst(typed)) {
-            if (a == b || component.value(b) != part)
+        for (Knotenpunkt *a : qAsConst(typed)) {
+            if (a == b || component.value(a) != part)
                 continue;
             if (solver.Solve(a, b, &path, &cost) != micropather::MicroPather::SOLVED)
                 continue;
@@ -625,7 +626,7 @@ void PathFinder::precomputeConnections(int threads)
     std::vector<std::vector<Entry>> results(size_t(typed.size()));
     if (threads <= 1) {
         for (int i = 0; i < typed.size(); ++i)
-            searchFrom(*m_solver, m_path, i, results[size_t(i)]);
+            searchTo(*m_solver, m_path, i, results[size_t(i)]);
     } else {
         // Every search stands on its own, so searches may run side by side,
         // each worker with a solver of its own over the same (unchanging)
@@ -637,7 +638,7 @@ void PathFinder::precomputeConnections(int threads)
                 micropather::MicroPather solver(this, 250);
                 std::vector<void *> path;
                 for (int i = next++; i < typed.size(); i = next++)
-                    searchFrom(solver, path, i, results[size_t(i)]);
+                    searchTo(solver, path, i, results[size_t(i)]);
             });
         }
         for (std::thread &w : workers)

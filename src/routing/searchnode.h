@@ -24,6 +24,8 @@ struct SearchNode
     unsigned flags = 0;
     int adjacentBegin = 0;         // first entry in the pool's neighbour store
     int numAdjacent = -1;          // -1 until the graph has been asked
+    unsigned estimateGoal = 0;     // goal number of the remembered estimate
+    float estimate = 0.0f;         // LeastCostEstimate towards that goal
 
     bool inOpen() const { return flags & OPEN; }
     bool inClosed() const { return flags & CLOSED; }

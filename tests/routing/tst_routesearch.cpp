@@ -362,8 +362,12 @@ void TestRouteSearch::sameAsLiteralSolverOnRandomNetworks()
         auto pf = net.build();
         ReferencePather reference(pf.get());
         micropather::MicroPather solver(pf.get(), 250);
-        for (int a : ids) {
-            for (int b : ids) {
+        // Goal by goal, as the cache is computed (the solver then reuses its
+        // estimates), and every other round start by start.
+        for (int outer : ids) {
+            for (int inner : ids) {
+                const int a = (round % 2) ? outer : inner;
+                const int b = (round % 2) ? inner : outer;
                 std::vector<void *> p1, p2;
                 float c1 = -1, c2 = -1;
                 const int r1 = solver.Solve(pf->node(a), pf->node(b), &p1, &c1);
