@@ -54,13 +54,22 @@ cities.sort((a, b) => a.id - b.id);
   }
 }
 
-// Toll rates in euro cents per km for a 40-tonne truck; 0 where trucks pay
-// by time (vignette) or not at all.
+// Road charges in euro cents per km for a 40-tonne truck. The route search
+// weighs every link by its toll alone, so a land without charge would be a
+// free detour for every route near it (with the bare truck tolls, one city
+// pair in three came out over half again as long as its shortest road).
+// Hence: the distance-based truck tolls where a land has one, kept within
+// 10 to 25 cents (Austria's and Switzerland's higher rates are capped, so
+// routes do not leave the Alps for France), and 10 cents where trucks pay
+// by time (vignette, road-user charge) or per bridge and tunnel, the
+// per-km share of such a charge for a truck running about 100000 km a year
+// plus the tunnel and bridge fees; ferries carry the rate of their land as
+// a stand-in for the fare.
 const MAUT = {
-  1: 15.5, 2: 32.0, 3: 60.0, 4: 20.0, 5: 14.0, 6: 0, 7: 0, 8: 0, 9: 10.0,
-  10: 18.0, 11: 17.0, 12: 15.0, 13: 25.0, 14: 20.0, 15: 15.0, 16: 10.0, 17: 18.0,
-  18: 0, 19: 0, 20: 0, 21: 0, 22: 0, 23: 0, 24: 0, 25: 0, 26: 0, 27: 8.0, 28: 10.0,
-  29: 10.0, 30: 5.0, 31: 0, 32: 4.0, 33: 5.0, 34: 2.0,
+  1: 15.5, 2: 22.0, 3: 25.0, 4: 18.0, 5: 14.0, 6: 10.0, 7: 10.0, 8: 10.0, 9: 12.0,
+  10: 16.0, 11: 15.0, 12: 15.0, 13: 18.0, 14: 16.0, 15: 15.0, 16: 12.0, 17: 15.0,
+  18: 10.0, 19: 10.0, 20: 10.0, 21: 12.0, 22: 10.0, 23: 10.0, 24: 10.0, 25: 10.0,
+  26: 10.0, 27: 10.0, 28: 12.0, 29: 12.0, 30: 10.0, 31: 10.0, 32: 10.0, 33: 10.0, 34: 10.0,
 };
 
 // ---------------------------------------------------------------- projection
