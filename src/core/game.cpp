@@ -8,6 +8,7 @@
 #include "platform/gametime.h"
 #include "platform/paths.h"
 #include "platform/winrand.h"
+#include "routing/pathfinder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -709,6 +710,44 @@ bool Game::readAll(QDataStream &in, QString &version)
         in >> i32;
         eigenesGehalt = i32;
         if (!ok(in))
+            return false;
+    }
+    return SaveStream::check(in, referencesValid());
+}
+
+bool Game::referencesValid() const
+{
+    // Ids that name a record of another block, read after every block is in.
+    auto idOrNone = [](const auto &map, int id) { return id == -1 || map.contains(id); };
+    const int links = PathFinder::instance() ? PathFinder::instance()->links().size() : -1;
+
+    for (const Lkw &l : fuhrpark.lkws) {
+        if (!idOrNone(filialen.filialen, l.filialeId) || !idOrNone(fuhrpark.gespanne, l.gespannId))
+            return false;
+    }
+    for (const Gespann &g : fuhrpark.gespanne) {
+        if (!idOrNone(personal.mitarbeiter, g.fahrerId) || !idOrNone(personal.mitarbeiter, g.disponentId))
+            return false;
+        if (links >= 0) {
+            for (const RoutenKante &k : g.route)
+                if (k.verbindung < 0 || k.verbindung >= links)
+                    return false;
+        }
+    }
+    for (const Mitarbeiter &m : personal.mitarbeiter) {
+        if (!idOrNone(filialen.filialen, m.filialeId) || !idOrNone(fuhrpark.gespanne, m.gespannId))
+            return false;
+    }
+    for (const Sendung &s : auftragsverwaltung.sendungen) {
+        if (!idOrNone(fuhrpark.tickets, s.charterTicket) || !idOrNone(fuhrpark.gespanne, s.lkw))
+            return false;
+    }
+    for (const Auftrag &a : auftragsverwaltung.auftraege) {
+        if (a.versicherung < -1 || a.versicherung >= versicherungen.transportversicherungen.size())
+            return false;
+    }
+    for (const Rechnung &r : rechnungswesen.rechnungen) {
+        if (r.kunde != -1 && !kunden.isValid(r.kunde))
             return false;
     }
     return true;

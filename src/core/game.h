@@ -198,6 +198,8 @@ private:
     void connectManagers();
     void writeAll(QDataStream &out);
     bool readAll(QDataStream &in, QString &version);
+    // Every id a block keeps of another block's records names one (or none).
+    bool referencesValid() const;
 };
 
 // The running game (Game::instance()), nullptr while none runs.

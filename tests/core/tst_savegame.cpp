@@ -356,6 +356,40 @@ private slots:
         QCOMPARE(loaded, ok);
     }
 
+    // Ids that name a record of another block must name one.
+    void danglingReferencesRefused_data()
+    {
+        QTest::addColumn<int>("fall");
+        QTest::newRow("valid") << 0;
+        QTest::newRow("vehicle at an unknown branch") << 1;
+        QTest::newRow("road train with an unknown driver") << 2;
+        QTest::newRow("consignment on an unknown ticket") << 3;
+        QTest::newRow("order with an unknown insurance offer") << 4;
+        QTest::newRow("invoice to an unknown customer") << 5;
+    }
+    void danglingReferencesRefused()
+    {
+        QFETCH(int, fall);
+        auto g = populatedGame();
+        switch (fall) {
+        case 1: g->fuhrpark.lkws.first().filialeId = 77; break;
+        case 2: g->fuhrpark.gespanne.first().fahrerId = 77; break;
+        case 3: g->auftragsverwaltung.sendungen.first().charterTicket = 77; break;
+        case 4: g->auftragsverwaltung.auftraege.first().versicherung = 2; break;
+        case 5: {
+            Rechnung r;
+            r.nummer = 5;
+            r.kunde = g->kunden.kunden.size();
+            g->rechnungswesen.rechnungen.insert(5, r);
+            break;
+        }
+        default: break;
+        }
+        bool ok = fall != 0;
+        loadBytes(saveBytes(*g), &ok);
+        QCOMPARE(ok, fall == 0);
+    }
+
     // The tutorial block keeps exactly 20 bits whatever count the file holds.
     void tutorialBitCount_data()
     {
