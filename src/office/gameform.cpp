@@ -75,7 +75,8 @@ GameForm::~GameForm()
         if (g->host == this)
             g->setHost(nullptr);
     }
-    Office::setStateSource(nullptr);
+    // The state source stays: it asks the running game for its screen, and a
+    // screen built meanwhile has installed the same one.
     delete office;
 }
 
@@ -744,7 +745,6 @@ void GameForm::playEvening()
         view->hide();
         show();
         raise();
-        wasPaused = true;
         returnFromEvening();
         return;
     }

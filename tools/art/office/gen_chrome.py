@@ -292,7 +292,7 @@ def clock():
             '<rect x="22" y="22" width="293" height="163" rx="10" fill="url(#glass)"/>'
             '<path d="M30,30 H300" stroke="#ffffff" stroke-width="2" opacity="0.08"/>'
             '<rect x="12" y="188" width="313" height="114" rx="12" fill="#1a1d20" stroke="#000" stroke-width="1.5"/>'
-            + text(30, 306, "VELKOR CHRONO", 9, "#7d868f", "bold", "start", extra='letter-spacing="2"'))
+            + text(168, 13, "VELKOR CHRONO", 8, "#7d868f", "bold", "middle", extra='letter-spacing="2"'))
     defs = lg("case", (0, "#3c4248"), (1, "#1c1f22")) + lg("glass", (0, "#2a0f0c"), (1, "#120504"))
     put("uhr/uhr_hg.png", 337, 321, body, defs)
     put("uhr/hintergrund_grau.png", 295, 105,
@@ -508,10 +508,18 @@ def stars_ring(cx, cy, r, size, colour):
 def seal(cx, cy, r, colour, label, sub):
     body = [f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{colour}" stroke-width="3"/>',
             f'<circle cx="{cx}" cy="{cy}" r="{r - 7}" fill="none" stroke="{colour}" stroke-width="1.2"/>',
-            f'<path id="sealarc{cx}" d="M{cx - r + 12},{cy} A{r - 12},{r - 12} 0 1 1 {cx + r - 12},{cy}" fill="none"/>',
-            f'<text font-family="{FONT}" font-size="9" font-weight="bold" fill="{colour}" letter-spacing="1.5">'
-            f'<textPath xlink:href="#sealarc{cx}" startOffset="50%" text-anchor="middle">{label}</textPath></text>',
-            text(cx, cy + 5, sub, 13, colour, "bold")]
+            f'<circle cx="{cx}" cy="{cy}" r="{r - 22}" fill="none" stroke="{colour}" stroke-width="1"/>']
+    # the label runs round the upper part of the ring, one letter at a time
+    n = len(label)
+    span = math.pi * 1.25
+    for i, ch in enumerate(label):
+        a = -math.pi / 2 - span / 2 + span * (i + 0.5) / n
+        x, y = cx + (r - 14) * math.cos(a), cy + (r - 14) * math.sin(a)
+        rot = math.degrees(a) + 90
+        body.append(f'<text x="{x:.1f}" y="{y:.1f}" font-family="{FONT}" font-size="8" font-weight="bold" '
+                    f'fill="{colour}" text-anchor="middle" dominant-baseline="central" '
+                    f'transform="rotate({rot:.1f} {x:.1f} {y:.1f})">{ch}</text>')
+    body.append(text(cx, cy + 5, sub, 13, colour, "bold"))
     return "".join(body)
 
 
@@ -579,7 +587,7 @@ def documents():
          f'<rect x="6" y="6" width="{W - 12}" height="{H - 12}" fill="none" stroke="#b89a2a" stroke-width="2"/>',
          '<rect x="6" y="6" width="508" height="34" fill="#ecd55a"/>',
          text(20, 29, "Arbeitsunfähigkeitsbescheinigung", 16, "#5a4a10", "bold", "start"),
-         text(500, 29, "zur Vorlage beim Arbeitgeber", 10, "#5a4a10", "normal", "end")]
+         text(482, 29, "zur Vorlage beim Arbeitgeber", 10, "#5a4a10", "normal", "end")]
     for y in range(70, 340, 28):
         b.append(f'<path d="M20,{y} H500" stroke="#d9c460" stroke-width="1"/>')
     b.append('<rect x="360" y="250" width="140" height="80" rx="4" fill="none" stroke="#3f6fa6" stroke-width="2" opacity="0.75" transform="rotate(-4 430 290)"/>')
@@ -598,8 +606,8 @@ def documents():
          text(100, 78, "— Insolvenzgericht —", 11, "#3a3a3a", "normal", "start", family="DejaVu Serif"),
          '<path d="M30,100 H490" stroke="#2a2a2a" stroke-width="1.5"/>',
          '<path d="M30,104 H490" stroke="#2a2a2a" stroke-width="0.6"/>',
-         '<path d="M30,670 H490" stroke="#9a9a9a" stroke-width="0.8"/>',
-         text(260, 724, "Geschäftsstelle des Insolvenzgerichts · Justizzentrum, Saal 214 · Sprechzeiten Mo–Fr 9–12 Uhr", 7.5, "#6a6a6a")]
+         '<path d="M30,664 H490" stroke="#9a9a9a" stroke-width="0.8"/>',
+         text(260, 679, "Geschäftsstelle des Insolvenzgerichts · Justizzentrum, Saal 214 · Sprechzeiten Mo–Fr 9–12 Uhr", 7.5, "#6a6a6a")]
     put("templates/gericht.png", W, H, "".join(b), lg("pap", (0, "#fbfbf8"), (1, "#efeee8")), docs=True)
 
     # stamp across the lower half of the notice

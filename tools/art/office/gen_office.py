@@ -420,9 +420,9 @@ def defs(size):
 {grad('sky', SKY[0], SKY[2])}
 {grad('screen', SCREEN[0], SCREEN[2])}
 <filter id="hover" x="-20%" y="-20%" width="140%" height="140%">
-  <feColorMatrix in="SourceGraphic" type="matrix" values="1.12 0 0 0 0.07  0 1.12 0 0 0.07  0 0 1.12 0 0.05  0 0 0 1 0" result="lit"/>
-  <feMorphology in="SourceAlpha" operator="dilate" radius="3" result="grown"/>
-  <feGaussianBlur in="grown" stdDeviation="4" result="blur"/>
+  <feColorMatrix in="SourceGraphic" type="matrix" values="1.15 0 0 0 0.09  0 1.15 0 0 0.09  0 0 1.15 0 0.07  0 0 0 1 0" result="lit"/>
+  <feMorphology in="SourceAlpha" operator="dilate" radius="4" result="grown"/>
+  <feGaussianBlur in="grown" stdDeviation="5" result="blur"/>
   <feFlood flood-color="#fff2b0" flood-opacity="0.95"/>
   <feComposite in2="blur" operator="in" result="glow"/>
   <feMerge><feMergeNode in="glow"/><feMergeNode in="lit"/></feMerge>
