@@ -300,7 +300,7 @@ void Game::tick()
                 emit signalMonthChanged();
             if (GameTime::isoWeek(eigenesDatum) != GameTime::isoWeek(altesDatum)) {
                 emit signalWeekChanged();
-                addStatistik();
+                appendStatistik(eigenesDatum.addDays(-1));
             }
         }
 
@@ -422,8 +422,13 @@ void Game::addLogMessage(const QString &text)
 
 void Game::addStatistik()
 {
+    appendStatistik(datum.addDays(-1));
+}
+
+void Game::appendStatistik(const QDate &tag)
+{
     StatusWert w;
-    w.datum = datum.addDays(-1);
+    w.datum = tag;
     w.wohlbefinden = wohlbefinden;
     w.ansehen = ansehen;
     while (statistik.size() >= MaxStatistik)

@@ -200,6 +200,7 @@ private:
     bool readAll(QDataStream &in, QString &version);
     // Every id a block keeps of another block's records names one (or none).
     bool referencesValid() const;
+    void appendStatistik(const QDate &tag);
 };
 
 // The running game (Game::instance()), nullptr while none runs.

@@ -6,6 +6,7 @@
 #include "platform/gametime.h"
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -382,6 +383,30 @@ private slots:
         g->fastForward(GameTime::make(target, QTime(8, 0)), false);
         QCOMPARE(g->currentDateTime(), end);
         QCOMPARE(host.calls.contains("info:Haftende"), info);
+    }
+
+    // A holiday that starts at a midnight passed by ordinary steps: its
+    // fast-forward runs inside the day signal; the outer step still signals
+    // its own month and week change once, and each week has one sample.
+    void holidayFromOrdinaryMidnight()
+    {
+        auto g = gameAt(dt(2027, 2, 28, 23, 59, 0), 60);
+        RecordingHost host(g.get());
+        g->setHost(&host);
+        g->reisebuero.beginn = QDate(2027, 3, 1);
+        g->reisebuero.ende = QDate(2027, 3, 14);
+        SignalLog log(*g);
+        g->tick();
+        QCOMPARE(g->currentDateTime(), dt(2027, 3, 15, 8, 0));
+        QCOMPARE(log.count("month"), 1);
+        QCOMPARE(log.count("week"), 3);
+        QCOMPARE(log.count("day"), 15);
+        QList<QDate> tage;
+        for (const StatusWert &w : qAsConst(g->statistik))
+            tage << w.datum;
+        std::sort(tage.begin(), tage.end());
+        QCOMPARE(tage, (QList<QDate>{QDate(2027, 2, 28), QDate(2027, 3, 7), QDate(2027, 3, 14)}));
+        QVERIFY(host.calls.contains("info:Urlaubsende"));
     }
 
     // A bank that goes bankrupt inside a fast-forward ends it early; the next
