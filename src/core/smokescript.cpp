@@ -3,12 +3,14 @@
 #include "core/creditsform.h"
 #include "core/helpform.h"
 #include "core/mainform.h"
+#include "core/mainmenuform.h"
 #include "core/menuform.h"
 #include "core/newgameform.h"
 #include "core/optionsform.h"
 #include "core/savegameform.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QScreen>
@@ -40,9 +42,15 @@ SmokeScript::SmokeScript(MainForm *mainForm)
     });
 
     MenuForm *menu = m_main->menuForm;
-    add(1500, [this, menu] {
+    add(1500, [menu] {
         if (!menu->isVisible())
             return false;
+        // The pointer over a button shows its hover picture in the shot.
+        QWidget *b = menu->mainMenuForm()->m_newButton;
+        QCursor::setPos(b->mapToGlobal(b->rect().center()));
+        return true;
+    });
+    add(400, [this] {
         shot(QStringLiteral("menu"));
         return true;
     });
