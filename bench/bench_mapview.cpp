@@ -67,9 +67,12 @@ int main(int argc, char **argv)
     }
 
     Game game;
+    QElapsedTimer build;
+    build.start();
     MapScene scene(svg);
     scene.loadMap(map);
     scene.setGameMode();
+    const double buildMs = double(build.nsecsElapsed()) / 1e6;
 
     // Road-train boxes spread over the cities on the map, in every state.
     QList<int> cities;
@@ -139,6 +142,7 @@ int main(int argc, char **argv)
                 sum / double(ms.size()), ms[ms.size() / 2], ms.back(), frames);
     std::printf("bench_mapview: processor time %.2f ms per frame\n", cpuPerFrame);
     std::printf("bench_mapview: first frame after a zoom step: %.2f ms\n", afterZoom);
+    std::printf("bench_mapview: map graphics and network loaded in %.1f ms\n", buildMs);
     if (!save.isEmpty()) {
         frame();
         image.save(save);
