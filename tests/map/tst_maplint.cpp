@@ -3,10 +3,15 @@
 // and the game rely on. Every check lists all its violations by name.
 #include "velkortest.h"
 
+#include "core/datenbank.h"
+#include "routing/pathfinder.h"
+#include "routing/route.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QScopedPointer>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -275,6 +280,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        pathFinder.reset();
         QSqlDatabase::database(kConnection).close();
         QSqlDatabase::removeDatabase(kConnection);
     }
@@ -427,6 +433,9 @@ private slots:
         QTest::newRow("Wien-Budapest") << QStringLiteral("Wien") << QStringLiteral("Budapest") << 243.0;
         QTest::newRow("Frankfurt-Köln") << QStringLiteral("Frankfurt am Main") << QStringLiteral("Köln") << 190.0;
         QTest::newRow("Stockholm-Göteborg") << QStringLiteral("Stockholm") << QStringLiteral("Göteborg") << 470.0;
+        QTest::newRow("Berlin-Paris") << QStringLiteral("Berlin") << QStringLiteral("Paris") << 1050.0;
+        QTest::newRow("München-Verona") << QStringLiteral("München") << QStringLiteral("Verona") << 430.0;
+        QTest::newRow("Bari-Brindisi") << QStringLiteral("Bari") << QStringLiteral("Brindisi") << 115.0;
     }
 
     // Shortest distance over the links, in the route search's km, within
@@ -446,6 +455,34 @@ private slots:
                                 .arg(km, 0, 'f', 0)
                                 .arg(realKm, 0, 'f', 0)));
     }
+
+    void gameRoutes_data() { corridorDistances_data(); }
+
+    // The game's own search weighs links by toll alone, so the toll table
+    // decides whether its routes keep to the roads a driver would take:
+    // they stay within 15 % of the real road distance too.
+    void gameRoutes()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(double, realKm);
+        if (!pathFinder) {
+            QVERIFY2(loadDatenbank(), qPrintable(Datenbank::lastError()));
+            pathFinder.reset(new PathFinder(Datenbank::stadt, Datenbank::maut, QStringLiteral("./map/map.xml"), QString()));
+        }
+        const int a = cityByName(from), b = cityByName(to);
+        QVERIFY(a > 0 && b > 0);
+        Route route;
+        QVERIFY2(pathFinder->computeRoute(a, b, route), qPrintable(from + QStringLiteral(" - ") + to + QStringLiteral(": no route")));
+        QVERIFY2(std::abs(route.length / realKm - 1.0) <= 0.15,
+                 qPrintable(QStringLiteral("%1 - %2: the game's route is %3 km, the road %4 km")
+                                .arg(from, to)
+                                .arg(route.length)
+                                .arg(realKm, 0, 'f', 0)));
+    }
+
+private:
+    QScopedPointer<PathFinder> pathFinder;
 };
 
 VELKOR_TEST_MAIN(TestMapLint)
