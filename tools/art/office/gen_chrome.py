@@ -611,7 +611,7 @@ def documents():
     put("templates/gericht.png", W, H, "".join(b), lg("pap", (0, "#fbfbf8"), (1, "#efeee8")), docs=True)
 
     # stamp across the lower half of the notice
-    b = ('<g transform="rotate(-18 260 520)" opacity="0.82">'
+    b = ('<g transform="translate(0 78) rotate(-14 260 520)" opacity="0.82">'
          '<rect x="110" y="470" width="300" height="100" rx="10" fill="none" stroke="#c8201c" stroke-width="7"/>'
          '<rect x="122" y="482" width="276" height="76" rx="6" fill="none" stroke="#c8201c" stroke-width="2"/>'
          + text(260, 534, "INSOLVENT", 38, "#c8201c", "bold", family="DejaVu Sans", extra='letter-spacing="4"')
