@@ -213,6 +213,9 @@ for (const [n, raw] of roadsSrc.entries()) {
   }
 }
 
+// Map labels of extra nodes: the icon already says what the place is.
+const shortLabel = (name) => name.replace(/^(Grenzübergang|Rasthof|Raststätte|Raststation|Aire de|Area di servizio) /, '');
+
 // Which named extras are used at all; unused plain points are dropped.
 const used = new Set();
 for (const r of roads) for (const p of r.chain) used.add(p);
@@ -225,7 +228,7 @@ for (const d of extraDefs) {
   }
   const [x, y] = project(d.lon, d.lat);
   const id = d.symbol === 9 ? nextJunction++ : d.symbol === 10 ? nextPetrol++ : nextPoint++;
-  places.set(d.name, { kind: 'node', id, symbol: d.symbol, x, y, lon: d.lon, lat: d.lat, land: landAt(d.lon, d.lat), label: d.symbol !== 0 ? d.name : null });
+  places.set(d.name, { kind: 'node', id, symbol: d.symbol, x, y, lon: d.lon, lat: d.lat, land: landAt(d.lon, d.lat), label: d.symbol !== 0 ? shortLabel(d.name) : null });
 }
 
 // Border crossings named in chains: placed where the line between their two
@@ -254,7 +257,7 @@ for (const r of roads) {
     const t = crossing(a, b, a.land, b.land);
     const x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
     const [lon, lat] = unproject(x, y);
-    places.set(name, { kind: 'node', id: nextBorder++, symbol: 11, x, y, lon, lat, land: a.land, label: name });
+    places.set(name, { kind: 'node', id: nextBorder++, symbol: 11, x, y, lon, lat, land: a.land, label: shortLabel(name) });
   });
 }
 const resolve = (p) => places.get(p.startsWith('@') ? p.slice(1) : p);
@@ -391,30 +394,6 @@ for (const l of links) {
   for (const c of network) if (!seen.has(c.id)) fail(`city ${c.name} is not connected to ${network[0].name}`);
 }
 
-// ---------------------------------------------------------------- shields
-// One road-number shield per road and land, on the middle link of its
-// longest chain piece; German Autobahn style in Germany, European elsewhere.
-const shields = [];
-{
-  const byKey = new Map();
-  for (const l of links) {
-    if (l.name.startsWith('Fähre')) continue;
-    const key = `${l.name}|${l.land === 1 ? 1 : 0}`;
-    if (!byKey.has(key)) byKey.set(key, []);
-    byKey.get(key).push(l);
-  }
-  let sid = 5001;
-  for (const key of [...byKey.keys()].sort()) {
-    const ls = byKey.get(key);
-    const total = ls.reduce((s, l) => s + mapDist(l.from, l.to), 0);
-    if (total < 60) continue;
-    const l = ls[Math.floor(ls.length / 2)];
-    const symbol = key.endsWith('|1') ? 13 : 12;
-    const cx = (l.from.x + l.to.x) / 2, cy = (l.from.y + l.to.y) / 2;
-    shields.push({ id: sid++, symbol, cx, cy, text: l.name });
-  }
-}
-
 // ---------------------------------------------------------------- labels
 // Label metrics of the game's map font (Helvetica 8 pt at 96 dpi, drawn in
 // the node's coordinates, which the scene scales by 0.8).
@@ -468,7 +447,46 @@ for (const c of [...cityRows].filter((c) => c.id < 10000).sort((a, b) => b.popul
 }
 for (const n of nodes) {
   [n.ix, n.iy] = itemPos(n.x, n.y, n.symbol);
+  if (n.symbol !== 0) {
+    const [w, h] = ICON_SIZE[n.symbol];
+    placedBoxes.push({ x0: n.ix, y0: n.iy, x1: n.ix + w * NODE_SCALE, y1: n.iy + h * NODE_SCALE });
+  }
+}
+for (const n of nodes) {
   if (n.label) [n.tx, n.ty] = placeLabel(n, n.label, n.symbol);
+}
+
+// ---------------------------------------------------------------- shields
+// One road-number shield per road and land class (German Autobahn style in
+// Germany, European elsewhere), on the link nearest the middle of the road
+// whose spot is free of names and icons.
+const shields = [];
+{
+  const byKey = new Map();
+  for (const l of links) {
+    if (l.name.startsWith('Fähre')) continue;
+    const key = `${l.name}|${l.land === 1 ? 1 : 0}`;
+    if (!byKey.has(key)) byKey.set(key, []);
+    byKey.get(key).push(l);
+  }
+  let sid = 5001;
+  for (const key of [...byKey.keys()].sort()) {
+    const ls = byKey.get(key);
+    const total = ls.reduce((s, l) => s + mapDist(l.from, l.to), 0);
+    if (total < 60) continue;
+    const symbol = key.endsWith('|1') ? 13 : 12;
+    const [w, h] = ICON_SIZE[symbol];
+    const mid = Math.floor(ls.length / 2);
+    const order = ls.map((l, i) => [Math.abs(i - mid), i]).sort((p, q) => p[0] - q[0] || p[1] - q[1]).map(([, i]) => ls[i]);
+    const boxAt = (l) => {
+      const cx = (l.from.x + l.to.x) / 2, cy = (l.from.y + l.to.y) / 2;
+      const [x, y] = itemPos(cx, cy, symbol);
+      return { cx, cy, x0: x - 2, y0: y - 2, x1: x + w * NODE_SCALE + 2, y1: y + h * NODE_SCALE + 2 };
+    };
+    const free = order.map(boxAt).find((b) => !overlaps(b)) ?? boxAt(order[0]);
+    placedBoxes.push(free);
+    shields.push({ id: sid++, symbol, cx: free.cx, cy: free.cy, text: key.split('|')[0] });
+  }
 }
 
 // ---------------------------------------------------------------- report
