@@ -440,17 +440,17 @@ for (const c of cityRows) {
   const [w, h] = ICON_SIZE[c.symbol];
   placedBoxes.push({ x0: c.x, y0: c.y, x1: c.x + w * NODE_SCALE, y1: c.y + h * NODE_SCALE });
 }
-// Bigger places choose first.
-for (const c of [...cityRows].filter((c) => c.id < 10000).sort((a, b) => b.population - a.population || a.id - b.id)) {
-  const p = places.get(c.name);
-  [c.tx, c.ty] = placeLabel(p, c.name, c.symbol);
-}
 for (const n of nodes) {
   [n.ix, n.iy] = itemPos(n.x, n.y, n.symbol);
   if (n.symbol !== 0) {
     const [w, h] = ICON_SIZE[n.symbol];
     placedBoxes.push({ x0: n.ix, y0: n.iy, x1: n.ix + w * NODE_SCALE, y1: n.iy + h * NODE_SCALE });
   }
+}
+// Bigger places choose first.
+for (const c of [...cityRows].filter((c) => c.id < 10000).sort((a, b) => b.population - a.population || a.id - b.id)) {
+  const p = places.get(c.name);
+  [c.tx, c.ty] = placeLabel(p, c.name, c.symbol);
 }
 for (const n of nodes) {
   if (n.label) [n.tx, n.ty] = placeLabel(n, n.label, n.symbol);
