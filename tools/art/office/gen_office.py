@@ -407,6 +407,35 @@ def picture_frame(x, y, w, h):
     return "\n".join(parts)
 
 
+def route_map(x, y, w, h):
+    """A framed road map with the company's routes: a haulier's wall picture."""
+    parts = [rect(x, y, w, h, "#5a3a22", rx=3), rect(x + 8, y + 8, w - 16, h - 16, "#cfe3ee", sw=1.5)]
+    land = [(0.05, 0.25), (0.25, 0.1), (0.45, 0.18), (0.6, 0.05), (0.9, 0.15), (0.95, 0.6), (0.75, 0.9),
+            (0.5, 0.8), (0.3, 0.95), (0.1, 0.75)]
+    parts.append(poly([(x + 8 + (w - 16) * a, y + 8 + (h - 16) * b) for a, b in land], "#e8dcb8", sw=1.2))
+    cities = [(0.3, 0.4), (0.55, 0.35), (0.7, 0.6), (0.4, 0.7), (0.8, 0.3)]
+    pts = [(x + 8 + (w - 16) * a, y + 8 + (h - 16) * b) for a, b in cities]
+    for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
+        parts.append(line(x1, y1, x2, y2, "#c23b2e", 2.5, extra='stroke-dasharray="6 4"'))
+    for cx, cy in pts:
+        parts.append(ellipse(cx, cy, 4, 4, "#2f5a8a", sw=1.2))
+    return "\n".join(parts)
+
+
+def bankers_lamp(x, base_y):
+    """Desk lamp with a green glass shade, centred on x, standing at base_y."""
+    parts = [shadow(x, base_y, 30, 5)]
+    parts.append(rect(x - 24, base_y - 12, 48, 12, GOLD[1], rx=5, sw=2))
+    parts.append(rect(x - 3, base_y - 110, 6, 100, GOLD[1], sw=1.5))
+    parts.append(f'<path d="M{x - 40},{base_y - 100} Q{x},{base_y - 150} {x + 40},{base_y - 100} Z" '
+                 f'fill="#2f7a4a" stroke="{OUTLINE}" stroke-width="2.5"/>')
+    parts.append(f'<path d="M{x - 28},{base_y - 112} Q{x},{base_y - 138} {x + 20},{base_y - 118}" '
+                 f'fill="none" stroke="#8fd1a8" stroke-width="3" opacity="0.7"/>')
+    parts.append(poly([(x - 36, base_y - 98), (x + 36, base_y - 98), (x + 60, base_y - 10), (x - 60, base_y - 10)],
+                      "#fff3c8", stroke="none", extra='opacity="0.18"'))
+    return "\n".join(parts)
+
+
 # ----------------------------------------------------------------- offices
 
 def defs(size):
@@ -492,7 +521,8 @@ def layout(size):
                 rect(0, desk_back - 256, 1280, 12, WOOD["large"][2], sw=2),
                 window(60, 40, 380, 190, WOOD["large"]),
                 shelf(700, 40, 200, 190, WOOD["large"]),
-                picture_frame(250, 300, 150, 110)]
+                picture_frame(250, 300, 150, 110),
+                route_map(34, 300, 190, 150)]
     return objs, room, desk_back, desk_front
 
 
@@ -565,6 +595,8 @@ def main():
         body = ["\n".join(room)]
         body.append("\n".join(o.svg() for o in as_list(objs["tuer"])))
         body.append(desk(size, back, front))
+        if size == "large":
+            body.append(bankers_lamp(268, 600))
         for idx, name, o in items:
             if name == "tuer":
                 continue
