@@ -1,6 +1,7 @@
 #include "core/smokescript.h"
 
 #include "core/creditsform.h"
+#include "core/game.h"
 #include "core/helpform.h"
 #include "core/mainform.h"
 #include "core/mainmenuform.h"
@@ -8,7 +9,9 @@
 #include "core/newgameform.h"
 #include "core/optionsform.h"
 #include "core/savegameform.h"
+#include "engine3d/glwidget.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QMetaObject>
@@ -117,8 +120,72 @@ SmokeScript::SmokeScript(MainForm *mainForm)
         return true;
     });
     add(2000, [this] {
-        if (m_main->gameScreen())
-            shot(QStringLiteral("desktop"));
+        QWidget *screen = m_main->gameScreen();
+        if (!screen)
+            return true;
+        shot(QStringLiteral("desktop"));
+        QMetaObject::invokeMethod(screen, "onToggleDesktop", Qt::DirectConnection);
+        return true;
+    });
+    // Put the first-start documents and hints away as a player would, by
+    // their close buttons, then end the day: the night runs, the evening
+    // scenes "play" and the office comes back.
+    add(400, [this] {
+        QWidget *screen = m_main->gameScreen();
+        if (!screen)
+            return true;
+        bool closedOne = false;
+        for (QWidget *w : screen->findChildren<QWidget *>()) {
+            const QByteArray cls = w->metaObject()->className();
+            if (!w->isVisible()
+                || (cls != "EGLizenzForm" && cls != "VersicherungForm" && cls != "TutorialFrame"
+                    && cls != "InfoFrame"))
+                continue;
+            if (auto *close = w->findChild<QAbstractButton *>(QStringLiteral("m_closeButton"))) {
+                close->click();
+                closedOne = true;
+                break;
+            }
+        }
+        Game *g = Game::instance();
+        if (closedOne || (g && g->formOffen)) {
+            if (++m_eveningWaits > 40) {
+                say(QStringLiteral("skipped evening: the documents do not close"));
+                m_eveningWaits = 0;
+                return true;
+            }
+            return false;
+        }
+        m_eveningWaits = 0;
+        shot(QStringLiteral("office_free"));
+        m_dayBefore = g ? g->datum : QDate();
+        if (QMetaObject::invokeMethod(screen, "onTuerClicked", Qt::DirectConnection))
+            say(QStringLiteral("door clicked"));
+        else
+            say(QStringLiteral("skipped evening: the in-game screen has no door"));
+        return true;
+    });
+    add(500, [this] {
+        QWidget *screen = m_main->gameScreen();
+        if (!screen)
+            return true;
+        Game *g = Game::instance();
+        if (!screen->isVisible() || !g || g->paused || m_main->glWidget->isVisible()) {
+            if (++m_eveningWaits > 40) {
+                say(QStringLiteral("evening did not return to the office"));
+                return true;
+            }
+            return false;
+        }
+        if (!m_dayBefore.isValid() || g->datum <= m_dayBefore) {
+            say(QStringLiteral("skipped evening: the door did not end the day"));
+            return true;
+        }
+        say(QStringLiteral("evening done, office back at ") + g->currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+        shot(QStringLiteral("morning"));
+        return true;
+    });
+    add(500, [this] {
         m_main->onOpenMenu();
         return true;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDir>
 #include <QObject>
 #include <QStringList>
@@ -38,4 +39,6 @@ private:
     QDir m_dir;
     QList<Step> m_steps;
     int m_retries = 0;
+    int m_eveningWaits = 0;
+    QDate m_dayBefore;
 };

@@ -63,6 +63,8 @@ void TestSmoke::scriptedRun()
     QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(report));
     QVERIFY2(p.exitCode() == 0, qPrintable(report));
     QVERIFY2(out.contains(QStringLiteral("smoke: done")), qPrintable(report));
+    // The end of the day must lead back to the office, not hang behind the 3D view.
+    QVERIFY2(!out.contains(QStringLiteral("evening did not return")), qPrintable(report));
 
     QStringList wanted = {QStringLiteral("menu"), QStringLiteral("newgame"), QStringLiteral("options"),
                           QStringLiteral("savegame")};
@@ -70,6 +72,8 @@ void TestSmoke::scriptedRun()
         wanted << QStringLiteral("office");
     if (!out.contains(QStringLiteral("skipped desktop")))
         wanted << QStringLiteral("desktop");
+    if (out.contains(QStringLiteral("evening done")))
+        wanted << QStringLiteral("morning");
     for (const QString &name : wanted) {
         const QString path = QDir(shots).filePath(name + QStringLiteral(".png"));
         QImage img(path);
