@@ -114,8 +114,6 @@ void GameForm::progressStep(ProgressForm *progress, const QString &text, int val
 void GameForm::build(ProgressForm *progress)
 {
     Game *g = Game::instance();
-    pdaFrame = nullptr;
-    telefonFrame = nullptr;
 
     progressStep(progress, tr("Büro wird geladen ..."), -1);
     int klasse = 0;
@@ -466,6 +464,8 @@ void GameForm::paintEvent(QPaintEvent *)
 void GameForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (timerId == -1)
+        return; // still being built
     const int W = width(), H = height();
     Game *g = Game::instance();
     if (overlay && overlay->isVisible())
