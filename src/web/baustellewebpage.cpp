@@ -1,0 +1,6 @@
+#include "web/baustellewebpage.h"
+
+BaustelleWebPage::BaustelleWebPage(const QString &site)
+    : WebPage(QStringLiteral("./websites/baustelle/index.htm#") + site)
+{
+}

@@ -1,0 +1,185 @@
+#include "web/webpage.h"
+
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QWebFrame>
+#include <QWebSettings>
+#include <QWidget>
+
+const QString WebPage::AppName = QStringLiteral("app");
+
+namespace {
+
+// Fetches only what the game's own sites hold; any other request fails, so
+// no page, script or picture from elsewhere reaches a page that has "app".
+class LocalSitesAccess : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
+                                 QIODevice *data) override
+    {
+        if (WebPage::isAllowedUrl(request.url()))
+            return QNetworkAccessManager::createRequest(op, request, data);
+        return QNetworkAccessManager::createRequest(
+            op, QNetworkRequest(QUrl(QStringLiteral("refused:"))), data);
+    }
+};
+
+QString sitesRoot()
+{
+    return QDir::cleanPath(Paths::data(QStringLiteral("websites")));
+}
+
+bool below(const QString &path, const QString &root)
+{
+    return !root.isEmpty() && path.startsWith(root + QLatin1Char('/'));
+}
+
+} // namespace
+
+WebPage::WebPage(const QString &path) : QWebPage(nullptr)
+{
+    url = localUrl(path);
+    settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
+    settings()->setAttribute(QWebSettings::PluginsEnabled, true);
+    // Local pages must not read other files or reach the network by script.
+    settings()->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
+    settings()->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
+    setNetworkAccessManager(new LocalSitesAccess(this));
+    connect(this, &QWebPage::loadFinished, this, &WebPage::onLoadFinished);
+    connect(this, &QWebPage::frameCreated, this, &WebPage::onFrameCreated);
+    loadStartUrl();
+}
+
+WebPage::~WebPage() = default;
+
+QUrl WebPage::localUrl(const QString &path)
+{
+    const int hash = path.indexOf(QLatin1Char('#'));
+    const QString file = hash < 0 ? path : path.left(hash);
+    QUrl u = QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(Paths::data(file)).absoluteFilePath()));
+    if (hash >= 0)
+        u.setFragment(path.mid(hash + 1));
+    return u;
+}
+
+bool WebPage::isAllowedUrl(const QUrl &u)
+{
+    if (!u.isValid() || !u.isLocalFile() || !u.host().isEmpty())
+        return false;
+    const QString root = sitesRoot();
+    const QString file = QDir::cleanPath(QFileInfo(u.toLocalFile()).absoluteFilePath());
+    if (!below(file, root))
+        return false;
+    // A link inside the folder must not lead out of it.
+    const QFileInfo fi(file);
+    if (fi.exists()) {
+        const QString realRoot = QFileInfo(root).canonicalFilePath();
+        if (!below(fi.canonicalFilePath(), realRoot))
+            return false;
+    }
+    return true;
+}
+
+void WebPage::loadStartUrl()
+{
+    if (mainFrame()->url() != url)
+        mainFrame()->setUrl(url);
+    connect(mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
+            &WebPage::onJavaScriptWindowObjectCleared);
+}
+
+bool WebPage::acceptNavigationRequest(QWebFrame *frame, const QNetworkRequest &request,
+                                      NavigationType type)
+{
+    if (!isAllowedUrl(request.url()))
+        return false;
+    return QWebPage::acceptNavigationRequest(frame, request, type);
+}
+
+void WebPage::onLoadFinished(bool ok)
+{
+    Q_UNUSED(ok);
+    exposeApp();
+    // Plug-in forms of this engine stay unpainted until the view changes:
+    // nudge it once the page is laid out.
+    QTimer::singleShot(0, this, &WebPage::nudgePlugins);
+}
+
+void WebPage::onJavaScriptWindowObjectCleared()
+{
+    exposeApp();
+}
+
+void WebPage::exposeApp()
+{
+    QWebFrame *main = mainFrame();
+    if (!main)
+        return;
+    exposeTo(main);
+    const QList<QWebFrame *> children = main->childFrames();
+    for (QWebFrame *child : children)
+        exposeTo(child);
+}
+
+// The engine names a frame's document by several locations (a child
+// frame's url() stays empty): every one it gives must lie in the sites.
+bool WebPage::isSiteDocument(QWebFrame *frame)
+{
+    if (!frame)
+        return false;
+    const QUrl urls[3] = { frame->url(), frame->requestedUrl(), frame->baseUrl() };
+    bool any = false;
+    for (const QUrl &u : urls) {
+        if (u.isEmpty())
+            continue;
+        if (!isAllowedUrl(u))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+void WebPage::exposeTo(QWebFrame *frame)
+{
+    if (isSiteDocument(frame))
+        frame->addToJavaScriptWindowObject(AppName, this);
+}
+
+void WebPage::onFrameCreated(QWebFrame *frame)
+{
+    if (frame && frame != mainFrame())
+        connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
+                &WebPage::onChildWindowObjectCleared);
+}
+
+// A direct child frame's script sees "app" while its document loads, as
+// the main frame's does; deeper frames never do.
+void WebPage::onChildWindowObjectCleared()
+{
+    auto *frame = qobject_cast<QWebFrame *>(sender());
+    if (frame && frame->parentFrame() == mainFrame())
+        exposeTo(frame);
+}
+
+void WebPage::nudgePlugins()
+{
+    const QSize vs = viewportSize();
+    if (!vs.isEmpty()) {
+        setViewportSize(vs + QSize(0, 1));
+        setViewportSize(vs);
+    }
+    if (QWidget *v = view()) {
+        const QList<QWidget *> widgets = v->findChildren<QWidget *>();
+        for (QWidget *w : widgets)
+            w->update();
+    }
+}

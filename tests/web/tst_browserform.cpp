@@ -1,0 +1,157 @@
+#include "velkortest.h"
+
+#include "orders/ordersfixture.h"
+#include "core/game.h"
+#include "orders/frachtboerseform.h"
+#include "web/baustellewebpage.h"
+#include "web/browserform.h"
+#include "web/frachtboersewebpage.h"
+#include "web/rarurozezwebpage.h"
+#include "web/webstartseiteform.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QWebFrame>
+
+class TestBrowserForm : public QObject
+{
+    Q_OBJECT
+
+private:
+    static bool waitLoaded(BrowserForm &b)
+    {
+        if (!b.currentPage())
+            return false;
+        QSignalSpy spy(b.currentPage(), &QWebPage::loadFinished);
+        return spy.wait(5000);
+    }
+
+    template<typename Form>
+    static Form *embedded(BrowserForm &b)
+    {
+        for (int i = 0; i < 50; ++i) {
+            if (Form *f = b.m_webView->findChild<Form *>())
+                return f;
+            QTest::qWait(20);
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        OrdersFixture::fillDatenbank();
+    }
+
+    void layoutAndMenu()
+    {
+        BrowserForm b;
+        QCOMPARE(b.windowTitle(), QStringLiteral("RaruRozez"));
+        QVERIFY(b.m_bookmarkFrame->isHidden());
+        QVERIFY(!b.m_bookmarkToggleButton->isChecked());
+        QCOMPARE(b.m_bookmarkButton->menu(), b.bookmarkMenu());
+        QStringList texts;
+        for (QAction *a : b.bookmarkMenu()->actions())
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(texts, (QStringList{ "ADMIGS", "Charterbörse", "Frachtbörse", "-", "Spedition",
+                                      "LKW Händler", "Geschäftsbank", "-", "Privatbank",
+                                      "Autohändler", "Onlineshop", "Reisebüro",
+                                      "Immobilienmakler" }));
+        for (QAction *a : b.bookmarkMenu()->actions())
+            QVERIFY2(a->isSeparator() || !a->icon().isNull(), qPrintable(a->text()));
+        QVERIFY(!QPixmap(QStringLiteral(":/browser/browser/home_02.png")).isNull());
+        QCOMPARE(QPixmap(QStringLiteral(":/browser/browser/favorit_01.png")).size(), QSize(97, 24));
+
+        b.show();
+        b.m_bookmarkToggleButton->click();
+        QVERIFY(b.m_bookmarkFrame->isVisible());
+        b.m_bookmarkToggleButton->click();
+        QVERIFY(b.m_bookmarkFrame->isHidden());
+        // No site is opened before the office computer asks for one.
+        QVERIFY(!b.currentPage());
+    }
+
+    // Steps of 0.1 that end exactly on the bounds and stop there.
+    void zoomBounds()
+    {
+        BrowserForm b;
+        QCOMPARE(b.m_webView->zoomFactor(), 1.0);
+        for (int i = 0; i < 8; ++i)
+            b.zoomOut();
+        QCOMPARE(b.m_webView->zoomFactor(), 0.5);
+        for (int i = 0; i < 3; ++i)
+            b.zoomIn();
+        QCOMPARE(qRound(b.m_webView->zoomFactor() * 100), 80);
+        for (int i = 0; i < 12; ++i)
+            b.zoomIn();
+        QCOMPARE(b.m_webView->zoomFactor(), 1.5);
+        b.m_webView->setZoomFactor(1.55);
+        b.zoomIn();
+        QCOMPARE(qRound(b.m_webView->zoomFactor() * 100), 155);
+        b.m_webView->setZoomFactor(0.45);
+        b.zoomOut();
+        QCOMPARE(qRound(b.m_webView->zoomFactor() * 100), 45);
+    }
+
+    // Every open builds a fresh page owned by the view; the old one goes.
+    void openingReplacesThePage()
+    {
+        BrowserForm b;
+        b.onOpenSpedition();
+        QPointer<WebPage> first = b.currentPage();
+        QVERIFY(qobject_cast<RarurozezWebPage *>(first.data()));
+        QCOMPARE(first->parent(), b.m_webView);
+        b.onOpenSpedition();
+        QVERIFY(first.isNull());
+        QVERIFY(qobject_cast<RarurozezWebPage *>(b.currentPage()));
+        b.onOpenFrachtboerse();
+        QVERIFY(qobject_cast<FrachtboerseWebPage *>(b.currentPage()));
+        b.onOpenAdmigs();
+        QVERIFY(b.currentPage());
+        QVERIFY(b.currentPage()->url.toLocalFile().endsWith(QStringLiteral("/index.htm")));
+    }
+
+    void homeFollowsTheHomepageState()
+    {
+        Game g;
+        BrowserForm b;
+        g.werbeagentur.homepage = 0;
+        b.m_homeButton->click();
+        QVERIFY(qobject_cast<RarurozezWebPage *>(b.currentPage()));
+        g.werbeagentur.homepage = 1;
+        b.onOpenSpedition();
+        QVERIFY(!qobject_cast<RarurozezWebPage *>(b.currentPage()));
+        QPointer<WebPage> company = b.currentPage();
+        g.werbeagentur.homepage = 7;
+        b.onOpenSpedition();
+        QCOMPARE(b.currentPage(), company.data());
+    }
+
+    // The start page embeds its form, whose buttons drive this browser.
+    void startPageOpensSites()
+    {
+        BrowserForm b;
+        b.resize(864, 642);
+        b.show();
+        b.onOpenSpedition();
+        QVERIFY(waitLoaded(b));
+        WebstartseiteForm *start = embedded<WebstartseiteForm>(b);
+        QVERIFY(start);
+        QPointer<WebPage> old = b.currentPage();
+        start->m_frachtboerseButton->click();
+        // The open waits until the click is over: the button still exists.
+        QVERIFY(!old.isNull());
+        QTRY_VERIFY(qobject_cast<FrachtboerseWebPage *>(b.currentPage()));
+        QVERIFY(old.isNull());
+        QVERIFY(waitLoaded(b));
+        FrachtboerseForm *form = embedded<FrachtboerseForm>(b);
+        QVERIFY(form);
+        QCOMPARE(form->m_stackedWidget->currentIndex(), int(FrachtboerseForm::Start));
+        QCOMPARE(b.currentPage()->mainFrame()->evaluateJavaScript(QStringLiteral("typeof app")).toString(),
+                 QStringLiteral("object"));
+    }
+};
+
+VELKOR_TEST_MAIN(TestBrowserForm)
+#include "tst_browserform.moc"
