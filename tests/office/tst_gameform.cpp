@@ -103,6 +103,10 @@ private slots:
         QCOMPARE(form->egLizenzForm->m_anredeLabel->text(), QStringLiteral("Frau"));
         QCOMPARE(form->egLizenzForm->m_startStadtLabel01->text(), QStringLiteral("Kassel"));
         QCOMPARE(form->egLizenzForm->pos(), QPoint(640 - 260, 512 - 368 + 10));
+        // Player text on the documents is never read as markup.
+        QCOMPARE(form->egLizenzForm->m_firmennameLabel->textFormat(), Qt::PlainText);
+        QCOMPARE(form->egLizenzForm->m_nameLabel->textFormat(), Qt::PlainText);
+        QCOMPARE(form->versicherungForm->m_nameLabel->textFormat(), Qt::PlainText);
 
         form->egLizenzForm->m_closeButton->click();
         QCOMPARE(game->egLizenzGezeigt, 1);
