@@ -12,7 +12,7 @@ namespace micropather {
 // one pushed first comes first; a node whose total falls moves in front of
 // the nodes of equal total when a node before it had a greater total than
 // its new one, and otherwise keeps its place. This is the order of a sorted
-// list with insertion by linear walk; it is kept as a binary heap whose key
+// list with insertion by linear walk; it is kept as a 4-ary heap whose key
 // is (total, rank), the rank recording the place among equal totals, so that
 // a search allocates nothing and each step costs O(log n).
 class OpenQueue
@@ -46,19 +46,21 @@ public:
         const int p = heap[0].node;
         --m_size;
         if (m_size > 0) {
-            // Move the hole down to a leaf along the smaller children, then
+            // Move the hole down to a leaf along the smallest children, then
             // let the last entry rise from there: fewer comparisons than
             // sifting it down, as it usually belongs near the bottom.
             const Entry last = heap[m_size];
             int hole = 0;
             for (;;) {
-                int child = 2 * hole + 1;
-                if (child >= m_size)
+                const int first = 4 * hole + 1;
+                if (first >= m_size)
                     break;
-                if (child + 1 < m_size && heap[child + 1].key < heap[child].key)
-                    ++child;
-                heap[hole] = heap[child];
-                hole = child;
+                int best = first;
+                const int end = first + 4 < m_size ? first + 4 : m_size;
+                for (int c = first + 1; c < end; ++c)
+                    best = heap[c].key < heap[best].key ? c : best;
+                heap[hole] = heap[best];
+                hole = best;
             }
             siftUp(hole, last);
         }
@@ -95,7 +97,7 @@ private:
     {
         Entry *heap = m_heap.data();
         while (i > 0) {
-            const int parent = (i - 1) / 2;
+            const int parent = (i - 1) / 4;
             if (!(e.key < heap[parent].key))
                 break;
             heap[i] = heap[parent];
