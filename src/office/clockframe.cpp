@@ -1,8 +1,8 @@
 #include "office/clockframe.h"
 
-#include "office/officeresources.h"
 #include "core/game.h"
 #include "office/gameform.h"
+#include "office/officeresources.h"
 
 #include <QLocale>
 #include <QMouseEvent>

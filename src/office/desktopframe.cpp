@@ -1,6 +1,5 @@
 #include "office/desktopframe.h"
 
-#include "office/officeresources.h"
 #include "company/personalform.h"
 #include "company/verwaltungform.h"
 #include "core/game.h"
@@ -11,16 +10,10 @@
 #include "office/desktopwindow.h"
 #include "office/gameform.h"
 #include "office/officegeometry.h"
-#include "web/browserform.h"
-
-#if __has_include("routing/mapform.h")
-#include "routing/mapform.h"
-#define VELKOR_HAS_MAPFORM 1
-#endif
-#if __has_include("orders/auftragform.h")
+#include "office/officeresources.h"
 #include "orders/auftragform.h"
-#define VELKOR_HAS_AUFTRAGFORM 1
-#endif
+#include "routing/mapform.h"
+#include "web/browserform.h"
 
 #include <QIcon>
 #include <QMouseEvent>
@@ -28,18 +21,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Placeholder for an application whose own form is not part of this build:
-// the empty window with its title and icon.
-QFrame *emptyApplication(const QString &title, const QString &icon)
-{
-    auto *f = new QFrame;
-    f->setObjectName(QStringLiteral("EmptyApplication"));
-    f->setStyleSheet(QStringLiteral("QFrame#EmptyApplication { background: white; }"));
-    f->setWindowTitle(title);
-    f->setWindowIcon(QIcon(QStringLiteral(":/desktop/desktop/icon_") + icon + QStringLiteral("_small.png")));
-    return f;
-}
 
 QString buttonStyle(const QString &base)
 {
@@ -60,18 +41,10 @@ DesktopFrame::DesktopFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent
 
     // The order of the constructors is the order of their connections.
     browserForm = new BrowserForm;
-#ifdef VELKOR_HAS_MAPFORM
     mapForm = new MapForm;
-#else
-    mapForm = emptyApplication(QStringLiteral("Karte"), QStringLiteral("karte"));
-#endif
     dispoForm = new DispoForm;
     fuhrparkForm = new FuhrparkForm;
-#ifdef VELKOR_HAS_AUFTRAGFORM
     auftragForm = new AuftragForm;
-#else
-    auftragForm = emptyApplication(QStringLiteral("Aufträge"), QStringLiteral("auftrag"));
-#endif
     reweForm = new ReweForm;
     verwaltungForm = new VerwaltungForm;
     personalForm = new PersonalForm;
@@ -171,9 +144,7 @@ void DesktopFrame::refreshPage(int page)
         browserForm->onOpenSpedition();
         break;
     case 1:
-#ifdef VELKOR_HAS_MAPFORM
-        static_cast<MapForm *>(mapForm)->updateFilialenGespanne();
-#endif
+        mapForm->updateFilialenGespanne();
         break;
     case 2:
         dispoForm->refresh();
@@ -182,9 +153,7 @@ void DesktopFrame::refreshPage(int page)
         fuhrparkForm->refresh();
         break;
     case 4:
-#ifdef VELKOR_HAS_AUFTRAGFORM
-        static_cast<AuftragForm *>(auftragForm)->refresh();
-#endif
+        auftragForm->refresh();
         break;
     case 5:
         reweForm->onDataChanged();

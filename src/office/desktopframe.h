@@ -45,13 +45,13 @@ public:
 
     BrowserForm *browserForm;
     DesktopWindow *browserWindow;
-    QWidget *mapForm;
+    MapForm *mapForm;
     DesktopWindow *mapWindow;
     DispoForm *dispoForm;
     DesktopWindow *dispoWindow;
     FuhrparkForm *fuhrparkForm;
     DesktopWindow *fuhrparkWindow;
-    QWidget *auftragForm;
+    AuftragForm *auftragForm;
     DesktopWindow *auftragWindow;
     ReweForm *reweForm;
     DesktopWindow *reweWindow;

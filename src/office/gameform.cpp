@@ -2,8 +2,12 @@
 
 #include "company/praemienform.h"
 #include "core/game.h"
+#include "core/mainform.h"
+#include "core/progressform.h"
 #include "core/settings.h"
+#include "dispatch/dispoform.h"
 #include "engine3d/glwidget.h"
+#include "fleet/fuhrparkform.h"
 #include "mailtray/ablageframe.h"
 #include "office/clockframe.h"
 #include "office/desktopframe.h"
@@ -16,9 +20,9 @@
 #include "office/musicplayer.h"
 #include "office/office.h"
 #include "office/officegeometry.h"
-#include "office/officeresources.h"
 #include "office/officelarge.h"
 #include "office/officemedium.h"
+#include "office/officeresources.h"
 #include "office/officesmall.h"
 #include "office/praemieninfoframe.h"
 #include "office/statusframe.h"
@@ -26,20 +30,10 @@
 #include "office/toolbarframe.h"
 #include "office/tutorialframe.h"
 #include "office/versicherungform.h"
-#include "dispatch/dispoform.h"
-#include "fleet/fuhrparkform.h"
 #include "organiser/pdaframe.h"
 #include "organiser/telefonframe.h"
 #include "platform/realclock.h"
 
-#if __has_include("core/mainform.h")
-#include "core/mainform.h"
-#define VELKOR_HAS_MAINFORM 1
-#endif
-#if __has_include("core/progressform.h")
-#include "core/progressform.h"
-#define VELKOR_HAS_PROGRESSFORM 1
-#endif
 
 #include <phonon/MediaObject>
 
@@ -52,12 +46,10 @@
 
 using OfficeGeometry::centerWidget;
 
-#ifdef VELKOR_HAS_MAINFORM
 GameForm::GameForm(MainForm *parent, ProgressForm *progress)
     : GameForm(static_cast<QWidget *>(parent), progress, parent)
 {
 }
-#endif
 
 GameForm::GameForm(QWidget *parent, ProgressForm *progress, MainForm *main)
     : QWidget(parent), hoveredItem(0), lastHoveredItem(-1), shownTutorialPage(0), timerId(-1),
@@ -97,18 +89,12 @@ OfficeState GameForm::officeState()
 
 void GameForm::progressStep(ProgressForm *progress, const QString &text, int value)
 {
-#ifdef VELKOR_HAS_PROGRESSFORM
     if (progress) {
         if (!text.isEmpty())
             progress->setText(text);
         if (value >= 0)
             progress->setValue(value);
     }
-#else
-    Q_UNUSED(progress);
-    Q_UNUSED(text);
-    Q_UNUSED(value);
-#endif
 }
 
 void GameForm::build(ProgressForm *progress)
@@ -320,10 +306,8 @@ void GameForm::updateEscape()
 
 void GameForm::onMenuAction()
 {
-#ifdef VELKOR_HAS_MAINFORM
     if (mainForm)
         mainForm->onOpenMenu();
-#endif
 }
 
 // ----------------------------------------------------------------- office
@@ -677,10 +661,8 @@ void GameForm::onGameOver()
 
 void GameForm::onInsolvenzFormClosed()
 {
-#ifdef VELKOR_HAS_MAINFORM
     if (mainForm)
         mainForm->onGameOver();
-#endif
 }
 
 // ----------------------------------------------------------------- the day's end
@@ -720,7 +702,6 @@ void GameForm::returnFromEvening()
 void GameForm::playEvening()
 {
     Game *g = Game::instance();
-#ifdef VELKOR_HAS_MAINFORM
     GLWidget *view = mainForm ? mainForm->glWidget : nullptr;
     const int index = g->immobilieIndex;
     if (!view || index < 0 || index > 8) {
@@ -749,10 +730,6 @@ void GameForm::playEvening()
         return;
     }
     view->playing = true;
-#else
-    Q_UNUSED(g);
-    returnFromEvening();
-#endif
 }
 
 // ----------------------------------------------------------------- fades

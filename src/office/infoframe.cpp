@@ -1,7 +1,7 @@
 #include "office/infoframe.h"
 
-#include "office/officeresources.h"
 #include "office/gameform.h"
+#include "office/officeresources.h"
 
 #include <QAction>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "office/messageframe.h"
 
-#include "office/officeresources.h"
 #include "core/game.h"
 #include "core/logmessage.h"
 #include "office/gameform.h"
+#include "office/officeresources.h"
 #include "office/toolbarframe.h"
 
 #include <QTimeLine>

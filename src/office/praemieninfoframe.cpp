@@ -1,7 +1,7 @@
 #include "office/praemieninfoframe.h"
 
-#include "office/officeresources.h"
 #include "office/gameform.h"
+#include "office/officeresources.h"
 
 #include <QAction>
 #include <QRegularExpression>

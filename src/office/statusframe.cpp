@@ -1,7 +1,7 @@
 #include "office/statusframe.h"
 
-#include "office/officeresources.h"
 #include "core/game.h"
+#include "office/officeresources.h"
 
 StatusFrame::StatusFrame(QWidget *parent) : QFrame(parent)
 {

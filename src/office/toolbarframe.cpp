@@ -1,7 +1,7 @@
 #include "office/toolbarframe.h"
 
-#include "office/officeresources.h"
 #include "office/gameform.h"
+#include "office/officeresources.h"
 
 #include <QTimeLine>
 

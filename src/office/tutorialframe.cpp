@@ -1,7 +1,7 @@
 #include "office/tutorialframe.h"
 
-#include "office/officeresources.h"
 #include "office/gameform.h"
+#include "office/officeresources.h"
 #include "platform/paths.h"
 #include "platform/textio.h"
 
