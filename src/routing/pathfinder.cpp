@@ -25,7 +25,7 @@ namespace {
 PathFinder *s_instance = nullptr;
 
 // km per map unit
-const float kKmPerUnit = 1.3157895f;
+const double kKmPerUnit = 1.3157895;
 // map units per km, for a road train's position along a link
 const double kUnitsPerKm = 0.76;
 
@@ -200,8 +200,9 @@ bool PathFinder::loadLinks(QIODevice *device)
         if (from && to) {
             v->from = from;
             v->to = to;
-            const float dx = float(to->x - from->x) * kKmPerUnit;
-            const float dy = float(to->y - from->y) * kKmPerUnit;
+            // Each scaled difference, the sum and the root in single precision.
+            const float dx = float((to->x - from->x) * kKmPerUnit);
+            const float dy = float((to->y - from->y) * kKmPerUnit);
             v->length = std::sqrt(dx * dx + dy * dy);
             v->tollRate = m_maut.value(v->land, 0.0f);
         } else {
