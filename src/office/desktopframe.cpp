@@ -3,13 +3,13 @@
 #include "company/personalform.h"
 #include "company/verwaltungform.h"
 #include "core/game.h"
+#include "core/guihelpers.h"
 #include "dispatch/dispoform.h"
 #include "finance/reweform.h"
 #include "finance/statistikform.h"
 #include "fleet/fuhrparkform.h"
 #include "office/desktopwindow.h"
 #include "office/gameform.h"
-#include "office/officegeometry.h"
 #include "office/officeresources.h"
 #include "orders/auftragform.h"
 #include "routing/mapform.h"
@@ -69,7 +69,7 @@ DesktopFrame::DesktopFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent
         m_stackedWidget->insertWidget(i, const_cast<DesktopWindow *>(windows[i]));
     m_stackedWidget->setCurrentIndex(EmptyPage);
 
-    OfficeGeometry::loadStyleSheet(QStringLiteral(":/styles/styles/oceanblue/style.qss"), this);
+    loadStyleSheet(QStringLiteral(":/styles/styles/oceanblue/style.qss"), this);
 
     m_offButton = new QPushButton(this);
     m_offButton->setFixedSize(35, 35);
@@ -124,17 +124,15 @@ void DesktopFrame::setMaxButtonLook()
                                         : QStringLiteral("Maximiert den Bildschirm"));
 }
 
-QRect DesktopFrame::panelGeometry(const QSize &screen, bool maximised)
-{
-    return maximised ? OfficeGeometry::relativeGeometry(screen, 0.97, 0.97)
-                     : OfficeGeometry::relativeGeometry(screen, 0.97, 0.97, 1158, 864);
-}
-
 void DesktopFrame::applyScreenSize(QWidget *screen)
 {
     setMaxButtonLook();
-    if (screen)
-        setGeometry(panelGeometry(screen->size(), m_maximised));
+    if (!screen)
+        return;
+    if (m_maximised)
+        setRelativeGeometry(this, screen, 0.97, 0.97);
+    else
+        setRelativeGeometryMax(this, screen, 0.97, 0.97, 1158, 864);
 }
 
 void DesktopFrame::refreshPage(int page)

@@ -40,8 +40,6 @@ public:
     DesktopWindow *window(int page) const;
     // Buttons of the nine pages, in page order.
     QPushButton *appButton(int page) const;
-    // Size of the panel in a screen of the given size.
-    static QRect panelGeometry(const QSize &screen, bool maximised);
 
     BrowserForm *browserForm;
     DesktopWindow *browserWindow;

@@ -16,6 +16,14 @@ void substitute(QString &html, const QString &placeholder, const QString &value)
     html.replace(placeholder, escaped(value));
 }
 
+QString cssUrl(const QString &path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    p.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QStringLiteral("url(\"") + p + QStringLiteral("\")");
+}
+
 QString stadtName(int stadtId)
 {
     const auto it = Datenbank::stadt.constFind(stadtId);

@@ -9,6 +9,9 @@ namespace DocumentText {
 QString escaped(const QString &value);
 // Replaces every occurrence of placeholder by the escaped value.
 void substitute(QString &html, const QString &placeholder, const QString &value);
+// A url() for a style sheet, quoted so that blanks and brackets in the
+// path cannot change the sheet.
+QString cssUrl(const QString &path);
 // The home city's name, empty when the city table has no such id.
 QString stadtName(int stadtId);
 

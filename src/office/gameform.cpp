@@ -2,6 +2,7 @@
 
 #include "company/praemienform.h"
 #include "core/game.h"
+#include "core/guihelpers.h"
 #include "core/mainform.h"
 #include "core/progressform.h"
 #include "core/settings.h"
@@ -19,7 +20,6 @@
 #include "office/messageframe.h"
 #include "office/musicplayer.h"
 #include "office/office.h"
-#include "office/officegeometry.h"
 #include "office/officelarge.h"
 #include "office/officemedium.h"
 #include "office/officeresources.h"
@@ -43,8 +43,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
-
-using OfficeGeometry::centerWidget;
 
 GameForm::GameForm(MainForm *parent, ProgressForm *progress)
     : GameForm(static_cast<QWidget *>(parent), progress, parent)

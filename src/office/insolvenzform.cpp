@@ -3,7 +3,6 @@
 #include "core/game.h"
 #include "office/documenttext.h"
 #include "office/gameform.h"
-#include "office/officegeometry.h"
 #include "platform/paths.h"
 #include "platform/textio.h"
 
@@ -43,6 +42,6 @@ void InsolvenzForm::fill()
     }
     // The path is quoted: a data folder with blanks or brackets cannot break the sheet.
     m_stempelLabel->setStyleSheet(QStringLiteral("background-image: ")
-                                  + OfficeGeometry::cssUrl(Paths::data(QString::fromLatin1(StampPath)))
+                                  + DocumentText::cssUrl(Paths::data(QString::fromLatin1(StampPath)))
                                   + QStringLiteral("; background-repeat: no-repeat;"));
 }

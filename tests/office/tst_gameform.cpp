@@ -302,8 +302,15 @@ private slots:
         QCOMPARE(d->m_stackedWidget->currentIndex(), 9);
         d->m_maxButton->click();
         QCOMPARE(d->geometry(), QRect(19, 15, 1241, 993));
-        QCOMPARE(DesktopFrame::panelGeometry(QSize(1024, 768), false), QRect(15, 12, 993, 744));
-        QCOMPARE(DesktopFrame::panelGeometry(QSize(1024, 768), true), QRect(15, 12, 993, 744));
+        QWidget small;
+        small.resize(1024, 768);
+        d->applyScreenSize(&small); // maximised
+        QCOMPARE(d->geometry(), QRect(15, 12, 993, 744));
+        d->m_maxButton->click();
+        d->applyScreenSize(&small); // normal: the same size, only the button's look changes
+        QCOMPARE(d->geometry(), QRect(15, 12, 993, 744));
+        QCOMPARE(d->m_maxButton->toolTip(), QStringLiteral("Maximiert den Bildschirm"));
+        d->applyScreenSize(form);
         d->m_karteButton->click();
         QCOMPARE(d->m_stackedWidget->currentIndex(), 1);
         QCOMPARE(d->window(1)->titlebar()->m_titleLabel->text(), QStringLiteral("Karte"));
