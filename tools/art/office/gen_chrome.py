@@ -186,15 +186,20 @@ def desktop():
             + text(1060, 790, "VELKOR LOGISTIK-SYSTEM", 22, "#e9eef3", "bold", "end", extra='opacity="0.35" letter-spacing="3"'))
     put("desktop/background.png", 1100, 824, body, lg("wp", (0, "#9db7cc"), (0.55, "#6f93b2"), (1, "#3f6687")))
 
-    # monitor bezel: 30 px top/left/right, 40 px bottom; cut 51 54 51 51 (outer image 300 x 240)
-    w, h = 300, 240
-    body = (f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="22" fill="url(#bz)" stroke="#0e1318" stroke-width="2"/>'
-            f'<rect x="28" y="28" width="{w - 56}" height="{h - 70}" rx="3" fill="none" stroke="#0b0f13" stroke-width="3"/>'
-            f'<path d="M24,10 H{w - 24}" stroke="#6c7680" stroke-width="2" opacity="0.6"/>'
-            f'<circle cx="{w - 36}" cy="{h - 20}" r="3" fill="#7be07b"/>')
+    # monitor bezel: drawn into borders of 30 px (top, left, right) and 40 px
+    # (bottom) from slices cut 51 54 51 51, so the screen hole starts exactly
+    # at the cuts
+    w, h = 300, 260
+    l, t, r, b = 51, 51, 54, 51
+    body = (f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="34" fill="url(#bz)" stroke="#0e1318" stroke-width="2"/>'
+            f'<path d="M36,8 H{w - 36}" stroke="#7a848e" stroke-width="3" opacity="0.55"/>'
+            f'<rect x="{l - 5}" y="{t - 5}" width="{w - l - r + 10}" height="{h - t - b + 10}" rx="4" fill="#0b0f13"/>'
+            f'<circle cx="{w - 44}" cy="{h - 24}" r="4" fill="#7be07b"/>')
     defs = lg("bz", (0, "#4a525b"), (0.5, "#2d333a"), (1, "#1c2126"))
     # clear the screen area so the panel's own picture shows
-    body = f'<mask id="m"><rect width="{w}" height="{h}" fill="white"/><rect x="30" y="30" width="{w - 60}" height="{h - 70}" fill="black"/></mask><g mask="url(#m)">{body}</g>'
+    body = (f'<mask id="m"><rect width="{w}" height="{h}" fill="white"/>'
+            f'<rect x="{l}" y="{t}" width="{w - l - r}" height="{h - t - b}" fill="black"/></mask>'
+            f'<g mask="url(#m)">{body}</g>')
     put("desktop/monitorframe.png", w, h, body, defs)
 
     # title bar: cut 5 13 1 8
