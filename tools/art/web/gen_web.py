@@ -118,10 +118,10 @@ for suffix, fill, star in [("01", RR["dark"], RR["grey"]), ("02", "#2a1410", RR[
 # Toggle of the favourites bar: a switch at the left, the text follows it
 for suffix, fill, knob, on in [("01", RR["dark"], RR["grey"], False), ("02", "#2a1410", RR["hot"], False),
                                ("03", RR["deep"], "#ffd08a", True)]:
-    kx = 22 if on else 13
+    kx = 16.5 if on else 9.5
     body = (f'<rect x="0.5" y="2.5" width="149" height="19" rx="9.5" fill="{fill}" stroke="#3a3a3a"/>'
-            f'<rect x="7" y="7" width="22" height="10" rx="5" fill="{"#c2461f" if on else "#3c3c3c"}"/>'
-            f'<circle cx="{kx}" cy="12" r="4.2" fill="{knob}"/>')
+            f'<rect x="5" y="8" width="16" height="8" rx="4" fill="{"#c2461f" if on else "#3c3c3c"}"/>'
+            f'<circle cx="{kx}" cy="12" r="3.4" fill="{knob}"/>')
     put("browser", f"browser/favoritenleiste_{suffix}.png", 150, 24, body)
 
 put("browser", "browser/punktleiste.png", 10, 24,
