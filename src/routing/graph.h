@@ -16,7 +16,9 @@ class Graph
 {
 public:
     virtual ~Graph() {}
-    // Estimate of the cost between two states; orders the search.
+    // Estimate of the cost between two states; orders the search. The
+    // solver remembers answers while searches share a goal, so the same
+    // states must always give the same value.
     virtual float LeastCostEstimate(void *stateStart, void *stateEnd) = 0;
     // Fills *adjacent with the neighbours of a state and the step cost to
     // each. The solver asks once per state and keeps the answer, so the
