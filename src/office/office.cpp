@@ -101,8 +101,16 @@ void OfficePictures::paint(QPainter *painter, int item, QRectF *target)
     const OfficeState state = currentState();
     const OfficeRects &r = *m_rects;
 
-    if (!background.isNull())
-        painter->drawPixmap(*target, background, QRectF(0, 0, 1280, 1024));
+    if (!background.isNull()) {
+        const QSize size = target->size().toSize();
+        if (size == background.size()) {
+            painter->drawPixmap(target->topLeft(), background);
+        } else {
+            if (m_scaledBackground.size() != size)
+                m_scaledBackground = background.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            painter->drawPixmap(target->topLeft(), m_scaledBackground);
+        }
+    }
 
     if (state.hasDocs)
         draw(painter, m_ablage02, r.ablage, sx, sy, *target);

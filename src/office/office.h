@@ -90,4 +90,7 @@ private:
 
     const OfficeRects *m_rects;
     bool m_singleSpeaker;
+    // The background scaled to the last target: repaints (hover, fades)
+    // then only blit it.
+    QPixmap m_scaledBackground;
 };
