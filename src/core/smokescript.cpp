@@ -2,7 +2,9 @@
 
 #include "core/creditsform.h"
 #include "core/game.h"
+#include "core/confirmnewgameform.h"
 #include "core/helpform.h"
+#include "core/loadgameform.h"
 #include "core/mainform.h"
 #include "core/mainmenuform.h"
 #include "core/menuform.h"
@@ -194,8 +196,46 @@ SmokeScript::SmokeScript(MainForm *mainForm)
         menu->onMainMenuSaveClicked();
         return true;
     });
-    add(500, [this] {
+    add(500, [this, menu] {
         shot(QStringLiteral("savegame"));
+        SaveGameForm *save = menu->saveGameForm();
+        save->m_nameEdit->setText(QStringLiteral("Rauchtest"));
+        save->m_saveButton->click();
+        if (!save->isVisible())
+            say(QStringLiteral("saved"));
+        else
+            say(QStringLiteral("save failed"));
+        return true;
+    });
+    add(800, [this, menu] {
+        // Loading with a game running asks first; "Nein" goes to the list.
+        menu->onMainMenuLoadClicked();
+        menu->confirmNewGameForm()->m_noButton->click();
+        return true;
+    });
+    add(500, [this, menu] {
+        LoadGameForm *load = menu->loadGameForm();
+        shot(QStringLiteral("loadgame"));
+        for (int i = 0; i < load->m_listWidget->count(); ++i) {
+            if (load->m_listWidget->item(i)->text() == QLatin1String("Rauchtest"))
+                load->m_listWidget->setCurrentRow(i);
+        }
+        if (load->selectedFileName() != QLatin1String("Rauchtest.sav")) {
+            say(QStringLiteral("load failed: the savegame is not listed"));
+            return true;
+        }
+        load->m_loadButton->click();
+        return true;
+    });
+    add(500, [this] {
+        QWidget *screen = m_main->gameScreen();
+        // Waits (up to the step limit) for the loaded game's office.
+        if (MainForm::hasGameForm() && (!screen || !screen->isVisible()))
+            return false;
+        say(QStringLiteral("loaded"));
+        return true;
+    });
+    add(500, [this] {
         say(QStringLiteral("done"));
         m_main->onExitProgram();
         return true;

@@ -63,11 +63,13 @@ void TestSmoke::scriptedRun()
     QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(report));
     QVERIFY2(p.exitCode() == 0, qPrintable(report));
     QVERIFY2(out.contains(QStringLiteral("smoke: done")), qPrintable(report));
+    QVERIFY2(out.contains(QStringLiteral("smoke: saved")), qPrintable(report));
+    QVERIFY2(out.contains(QStringLiteral("smoke: loaded")), qPrintable(report));
     // The end of the day must lead back to the office, not hang behind the 3D view.
     QVERIFY2(!out.contains(QStringLiteral("evening did not return")), qPrintable(report));
 
     QStringList wanted = {QStringLiteral("menu"), QStringLiteral("newgame"), QStringLiteral("options"),
-                          QStringLiteral("savegame")};
+                          QStringLiteral("savegame"), QStringLiteral("loadgame")};
     if (!out.contains(QStringLiteral("skipped office")))
         wanted << QStringLiteral("office");
     if (!out.contains(QStringLiteral("skipped desktop")))
