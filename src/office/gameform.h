@@ -24,6 +24,7 @@ class PraemienInfoFrame;
 class InsolvenzForm;
 class KrankmeldungForm;
 class Office;
+struct OfficeState;
 
 // The screen of a running game: the office picture with its hot spots and
 // every widget on the desk, the fades, the door, the document sequences and
@@ -57,7 +58,7 @@ public:
     // One pass of the 250 ms interface timer with the cursor at pos.
     void updatePanels(const QPoint &pos);
     // The office's state pictures as the game and the desk widgets stand.
-    static struct OfficeState officeState();
+    static OfficeState officeState();
 
     QAction *menuAction = nullptr;
     QAction *pdaAction = nullptr;
