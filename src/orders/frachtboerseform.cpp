@@ -46,6 +46,10 @@ void FrachtboerseForm::onVerkaufenButtonClicked()
     m_stackedWidget->setCurrentIndex(Verkaufen);
 }
 
+void FrachtboerseForm::deleteLater()
+{
+}
+
 void FrachtboerseForm::onHomeButtonClicked()
 {
     m_stackedWidget->setCurrentIndex(Start);

@@ -61,6 +61,10 @@ WebPage::WebPage(const QString &path) : QWebPage(nullptr)
 
 WebPage::~WebPage() = default;
 
+void WebPage::deleteLater()
+{
+}
+
 QUrl WebPage::localUrl(const QString &path)
 {
     const int hash = path.indexOf(QLatin1Char('#'));

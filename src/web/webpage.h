@@ -37,6 +37,13 @@ public:
 
     QUrl url;    // the site's start page
 
+public slots:
+    // Page scripts call public slots by name and find this one before
+    // QObject's: a script cannot delete the object under the code that uses
+    // it. Code that disposes of it deletes it or calls QObject::deleteLater()
+    // by its full name (the web engine does, through a base pointer).
+    void deleteLater();
+
 protected:
     bool acceptNavigationRequest(QWebFrame *frame, const QNetworkRequest &request,
                                  NavigationType type) override;

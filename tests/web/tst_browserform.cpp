@@ -3,6 +3,7 @@
 #include "orders/ordersfixture.h"
 #include "core/game.h"
 #include "orders/frachtboerseform.h"
+#include "orders/frachtboersekaufenform.h"
 #include "web/baustellewebpage.h"
 #include "web/browserform.h"
 #include "web/frachtboersewebpage.h"
@@ -150,6 +151,36 @@ private slots:
         QCOMPARE(form->m_stackedWidget->currentIndex(), int(FrachtboerseForm::Start));
         QCOMPARE(b.currentPage()->mainFrame()->evaluateJavaScript(QStringLiteral("typeof app")).toString(),
                  QStringLiteral("object"));
+
+        // Page scripts reach the form's slots: the exchange checks its own
+        // conditions (no membership, nothing bought).
+        QWebFrame *frame = b.currentPage()->mainFrame();
+        const QString obj = QStringLiteral("document.getElementsByTagName('object')[0]");
+        QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof %1.onKaufenButtonClicked").arg(obj)).toString(),
+                 QStringLiteral("function"));
+        frame->evaluateJavaScript(QStringLiteral("%1.onKaufenButtonClicked()").arg(obj));
+        QCOMPARE(form->m_stackedWidget->currentIndex(), int(FrachtboerseForm::Mitgliedschaft));
+
+        // The form dies with its document.
+        QPointer<FrachtboerseForm> alt = form;
+        b.onOpenSpedition();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(alt.isNull());
+
+        // A script that deletes its own form leaves the browser working.
+        b.onOpenFrachtboerse();
+        QVERIFY(waitLoaded(b));
+        QPointer<FrachtboerseForm> weg = embedded<FrachtboerseForm>(b);
+        QVERIFY(weg);
+        b.currentPage()->mainFrame()->evaluateJavaScript(
+            QStringLiteral("document.getElementsByTagName('object')[0].deleteLater()"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(50);
+        QVERIFY(!weg.isNull());
+        b.m_webView->resize(b.m_webView->size() + QSize(1, 1));
+        QTest::qWait(50);
+        b.onOpenSpedition();
+        QVERIFY(waitLoaded(b));
     }
 };
 

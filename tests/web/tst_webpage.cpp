@@ -9,6 +9,7 @@
 #include "orders/frachtboerseform.h"
 
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSignalSpy>
@@ -154,6 +155,18 @@ private slots:
         QWebFrame *enkel = kind->childFrames().first();
         QCOMPARE(typeOfApp(enkel), QStringLiteral("undefined"));
         QCOMPARE(enkel->evaluateJavaScript(QStringLiteral("sahApp")).toString(), QStringLiteral("undefined"));
+    }
+
+    // Scripts cannot delete the page through its object's own slot.
+    void scriptCannotDeleteThePage()
+    {
+        QPointer<ProbePage> page = new ProbePage(QStringLiteral("./websites/site/zwei.htm"));
+        QVERIFY(waitLoaded(page));
+        page->mainFrame()->evaluateJavaScript(QStringLiteral("app.deleteLater();"));
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!page.isNull());
+        delete page;
     }
 
     void appSurvivesALinkInsideTheSite()
