@@ -88,7 +88,9 @@ int MicroPather::Solve(void *startState, void *endState, std::vector<void *> *pa
             return SOLVED;
         }
 
-        const int begin = GetNodeNeighbors(current);
+        const int begin = m_pool.nodes[size_t(current)].numAdjacent < 0
+                              ? GetNodeNeighbors(current)
+                              : m_pool.nodes[size_t(current)].adjacentBegin;
         // GetNodeNeighbors may have grown the pool; nothing below does.
         SearchNode *nodes = m_pool.nodes.data();
         const NodeCost *adjacent = m_pool.adjacent.data() + begin;
