@@ -4,9 +4,13 @@
 #include "core/game.h"
 #include "core/savestream.h"
 #include "platform/gametime.h"
+#include "platform/paths.h"
+#include "routing/pathfinder.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
+#include <QFile>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -282,6 +286,50 @@ private slots:
         QCOMPARE(g->uhrzeit, QTime(8, 0));
         QVERIFY(host.calls.contains("info:Urlaubsende"));
         QVERIFY(host.calls.contains("fadeOut"));
+    }
+
+    // On the shipped network: a leg's route steps join up, and the marker at
+    // the end of one step stands where the next begins, whichever way the
+    // links were last searched.
+    void routeOnShippedNetwork()
+    {
+        if (!QFile::exists(Datenbank::defaultPath()) || !loadDatenbank()
+            || !QFile::exists(Paths::data(QStringLiteral("./map/map.xml")))) {
+            fillGameStore();
+            QSKIP("shipped database or network not available");
+        }
+        PathFinder pf(Datenbank::stadt, Datenbank::maut, Paths::data(QStringLiteral("./map/map.xml")), QString());
+        PathFinder::setInstance(&pf);
+        QList<int> staedte;
+        for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
+            if (it->land == 1 && it->symbol >= 1 && it->symbol <= 8)
+                staedte << it.key();
+        QVERIFY(staedte.size() >= 2);
+        Gespann g;
+        g.status = 2;
+        g.setRoute(staedte.first(), 0, staedte.last(), 0);
+        QVERIFY(!g.route.isEmpty());
+        // The same links searched the other way must not move the marker.
+        Gespann rueck;
+        rueck.setRoute(staedte.last(), 0, staedte.first(), 0);
+        for (int i = 0; i < g.route.size(); ++i) {
+            const RoutenKante &k = g.route.at(i);
+            QVERIFY(k.verbindung >= 0 && k.verbindung < pf.links().size());
+            QVERIFY(qAbs(std::hypot(k.dx, k.dy) - 1.0) < 1e-3 || (k.dx == 0.0f && k.dy == 0.0f));
+            if (i + 1 == g.route.size())
+                break;
+            g.kante = i;
+            g.kmInKante = pf.links().at(k.verbindung)->length;
+            const QPointF ende = g.getPosition();
+            g.kante = i + 1;
+            g.kmInKante = 0.0f;
+            const QPointF anfang = g.getPosition();
+            QVERIFY2((ende - anfang).manhattanLength() < 2.0,
+                     qPrintable(QStringLiteral("step %1: %2,%3 vs %4,%5")
+                                    .arg(i).arg(ende.x()).arg(ende.y()).arg(anfang.x()).arg(anfang.y())));
+        }
+        PathFinder::setInstance(nullptr);
+        fillGameStore();
     }
 
     void werbeagenturCountsDown()
