@@ -46,6 +46,7 @@ void endFill(QTableWidget *t, int rows, const Sortierung &s)
     t->setSortingEnabled(true);
     t->sortItems(s.spalte, s.ordnung);
     t->resizeColumnsToContents();
+    t->resizeRowsToContents();
 }
 
 QTableWidgetItem *nummerItem(const Auftrag &a)
