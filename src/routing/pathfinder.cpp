@@ -394,11 +394,11 @@ bool PathFinder::getConnection(int fromId, int toId, float &length, float &toll)
         toll = 0.0f;
         return true;
     }
-    const auto it = m_connections.constFind(qMakePair(fromId, toId));
-    if (it == m_connections.constEnd())
+    const Staedteverbindung *c = m_connections.find(fromId, toId);
+    if (!c)
         return false;
-    length = it->length;
-    toll = it->toll;
+    length = c->length;
+    toll = c->toll;
     return true;
 }
 
@@ -479,18 +479,34 @@ private:
     bool real(float *value)
     {
         const char *start = m_p;
-        if (m_p < m_end && *m_p == '-')
+        const bool minus = m_p < m_end && *m_p == '-';
+        if (minus)
             ++m_p;
         int n = digits(20);
         if (n <= 0)
             return false;
-        m_p += n;
+        const char *intEnd = m_p + n;
+        m_p = intEnd;
+        bool wholeNumber = true;
         if (m_p < m_end && *m_p == '.') {
             ++m_p;
             n = digits(10);
             if (n <= 0)
                 return false;
+            for (int i = 0; i < n; ++i)
+                wholeNumber = wholeNumber && m_p[i] == '0';
             m_p += n;
+        }
+        // Whole numbers below 2^24 (what a computed file holds) are exact
+        // in single precision.
+        if (wholeNumber && intEnd - start <= 8) {
+            int v = 0;
+            for (const char *c = minus ? start + 1 : start; c < intEnd; ++c)
+                v = v * 10 + (*c - '0');
+            if (v < (1 << 24)) {
+                *value = minus ? -float(v) : float(v);
+                return true;
+            }
         }
         // Correctly rounded to double, then to float, as the toolkit does;
         // from_chars ignores the C locale.
@@ -662,10 +678,7 @@ bool PathFinder::saveConnections(const QString &path) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     // A fixed order keeps generated files comparable.
-    QVector<QPair<int, int>> keys;
-    keys.reserve(m_connections.size());
-    for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it)
-        keys.append(it.key());
+    QVector<QPair<int, int>> keys = m_connections.keys();
     std::sort(keys.begin(), keys.end());
 
     QXmlStreamWriter writer(&file);
@@ -673,7 +686,7 @@ bool PathFinder::saveConnections(const QString &path) const
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("connections"));
     for (const auto &key : qAsConst(keys)) {
-        const Staedteverbindung &c = m_connections[key];
+        const Staedteverbindung c = m_connections.value(key);
         writer.writeStartElement(QStringLiteral("connection"));
         writer.writeAttribute(QStringLiteral("from"), QString::number(key.first));
         writer.writeAttribute(QStringLiteral("to"), QString::number(key.second));

@@ -3,7 +3,7 @@
 #include "routing/graph.h"
 #include "routing/knotenpunkt.h"
 #include "routing/route.h"
-#include "routing/staedteverbindung.h"
+#include "routing/staedteverbindungen.h"
 #include "routing/verbindung.h"
 
 #include <QMap>

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QHash>
-#include <QPair>
-
 // One entry of the city connection cache: length and toll of the cheapest
 // route from one typed node to another (each direction is its own entry).
 struct Staedteverbindung
@@ -16,6 +13,3 @@ struct Staedteverbindung
     }
     bool operator!=(const Staedteverbindung &o) const { return !(*this == o); }
 };
-
-// Key: (from id, to id).
-using Staedteverbindungen = QHash<QPair<int, int>, Staedteverbindung>;

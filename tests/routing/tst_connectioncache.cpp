@@ -19,6 +19,7 @@ class TestConnectionCache : public QObject
 
 private slots:
     void equalIdsAreFree();
+    void cacheTable();
     void precomputeTypedPairsWithRoute();
     void fileRoundTrip();
     void fileFormat();
@@ -70,6 +71,36 @@ void TestConnectionCache::equalIdsAreFree()
     length = 5;
     QVERIFY(!pf->getConnection(1, 2, length, toll)); // cache still empty
     QCOMPARE(length, 5.0f);
+}
+
+void TestConnectionCache::cacheTable()
+{
+    // Growth, replacement, any int ids, and equality whatever the order.
+    Staedteverbindungen a, b;
+    QVERIFY(!a.find(1, 2));
+    for (int i = -50; i < 3000; ++i) {
+        Staedteverbindung v;
+        v.length = float(i);
+        v.toll = float(2 * i);
+        a.insert(qMakePair(i, -i - 1), v);
+    }
+    for (int i = 2999; i >= -50; --i)
+        b.insert(qMakePair(i, -i - 1), a.value(qMakePair(i, -i - 1)));
+    QCOMPARE(a.size(), 3050);
+    QVERIFY(a == b);
+    QVERIFY(a.contains(qMakePair(-1, 0)));
+    QVERIFY(!a.contains(qMakePair(0, -1 - 1)));
+    QCOMPARE(a.find(-50, 49)->toll, -100.0f);
+    Staedteverbindung changed;
+    changed.length = 7;
+    a.insert(qMakePair(10, -11), changed);
+    QCOMPARE(a.size(), 3050);
+    QCOMPARE(a.value(qMakePair(10, -11)).length, 7.0f);
+    QVERIFY(a != b);
+    QCOMPARE(a.keys().size(), 3050);
+    a.clear();
+    QVERIFY(a.isEmpty());
+    QVERIFY(!a.find(10, -11));
 }
 
 void TestConnectionCache::precomputeTypedPairsWithRoute()
@@ -202,6 +233,10 @@ void TestConnectionCache::fileAndStreamReadersAgree_data()
     const QByteArray tail = "</connections>\n";
     const QByteArray row = "    <connection from=\"12\" to=\"-7\" length=\"123.4567\" toll=\"0.1000\"/>\n";
     QTest::newRow("as written") << head + row + "    <connection from=\"7\" to=\"12\" length=\"99999999.9999\" toll=\"3\"/>\n" + tail;
+    QTest::newRow("whole numbers") << head
+        + "    <connection from=\"1\" to=\"2\" length=\"16777215.0000\" toll=\"-0.0000\"/>\n"
+          "    <connection from=\"2\" to=\"1\" length=\"16777217.0000\" toll=\"00012.0000\"/>\n"
+          "    <connection from=\"3\" to=\"1\" length=\"-7.0000\" toll=\"99999999.0000\"/>\n" + tail;
     QTest::newRow("repeated key") << head + row + row + tail;
     QTest::newRow("long decimals") << head + "<connection from=\"1\" to=\"2\" length=\"0.30000000000000004\" toll=\"16777217.5\"/>" + tail;
     QTest::newRow("crlf") << QByteArray(head + row + tail).replace("\n", "\r\n");
