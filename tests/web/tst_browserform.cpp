@@ -113,6 +113,32 @@ private slots:
         QVERIFY(b.currentPage()->url.toLocalFile().endsWith(QStringLiteral("/index.htm")));
     }
 
+    // Sites not in this build show the page saying they are being built,
+    // named after the favourite, without forms.
+    void unbuiltSitesSayTheyAreBeingBuilt()
+    {
+        BrowserForm b;
+        b.resize(864, 642);
+        b.show();
+        b.onOpenCharter();
+        if (qobject_cast<BaustelleWebPage *>(b.currentPage())) {
+            QVERIFY(waitLoaded(b));
+            QWebFrame *f = b.currentPage()->mainFrame();
+            QCOMPARE(f->evaluateJavaScript(QStringLiteral("document.getElementById('name').textContent")).toString(),
+                     QStringLiteral("Die Charterbörse"));
+            QVERIFY(f->toPlainText().contains(QStringLiteral("wird gerade aufgebaut.")));
+            QVERIFY(!b.m_webView->findChild<QWidget *>(QStringLiteral("FrachtboerseForm")));
+        }
+        b.m_immobilienButton->click();
+        QVERIFY(b.currentPage());
+        if (qobject_cast<BaustelleWebPage *>(b.currentPage())) {
+            QVERIFY(waitLoaded(b));
+            QCOMPARE(b.currentPage()->mainFrame()->evaluateJavaScript(
+                         QStringLiteral("document.getElementById('name').textContent")).toString(),
+                     QStringLiteral("Der Immobilienmakler"));
+        }
+    }
+
     void homeFollowsTheHomepageState()
     {
         Game g;
