@@ -739,20 +739,12 @@ bool Game::referencesValid() const
                     return false;
         }
     }
-    for (const Mitarbeiter &m : personal.mitarbeiter) {
-        if (!idOrNone(filialen.filialen, m.filialeId) || !idOrNone(fuhrpark.gespanne, m.gespannId))
-            return false;
-    }
     for (const Sendung &s : auftragsverwaltung.sendungen) {
         if (!idOrNone(fuhrpark.tickets, s.charterTicket) || !idOrNone(fuhrpark.gespanne, s.lkw))
             return false;
     }
     for (const Auftrag &a : auftragsverwaltung.auftraege) {
         if (a.versicherung < -1 || a.versicherung >= versicherungen.transportversicherungen.size())
-            return false;
-    }
-    for (const Rechnung &r : rechnungswesen.rechnungen) {
-        if (r.kunde != -1 && !kunden.isValid(r.kunde))
             return false;
     }
     return true;

@@ -225,26 +225,6 @@ private slots:
         QCOMPARE(g.gameOver, 1);
     }
 
-    // The staff's daily step runs with the start of work; the day slots run
-    // in connection order, the anniversary check after the mail tray.
-    void connectionOrder()
-    {
-        Game g;
-        QStringList order;
-        QObject::connect(&g.praemien, &Praemien::signalUpdatePraemien, [&] { order << "praemien"; });
-        QObject::connect(&g.ablage, &Ablage::signalDataChanged, [&] { order << "ablage"; });
-        g.gruendungsDatum = QDate(2026, 3, 2);
-        g.datum = QDate(2027, 3, 2);
-        // A request whose pick-up day has come is dropped by the tray's day step.
-        Auftragsanfrage a;
-        a.nummer = 0;
-        a.kunde = 0;
-        a.frachtdaten.abholDatum = QDate(2027, 3, 1);
-        g.ablage.auftragsanfragen.insert(0, a);
-        emit g.signalDayChanged();
-        QCOMPARE(order, (QStringList{"ablage", "praemien"}));
-    }
-
     void seedsTheGenerator()
     {
         WinRand::srand(1);

@@ -35,8 +35,7 @@ QByteArray realSavegame()
     Genehmigung gen;
     gen.vonStadt = 100;
     gen.nachStadt = 101;
-    const int genId = g->fuhrpark.addGenehmigung(gen);
-    g->ablage.genehmigungsbriefe.append(genId);
+    g->fuhrpark.addGenehmigung(gen);
     g->ablage.addAuftragsanfrage(0);
     g->privatbank.addDauerauftrag(QStringLiteral("Vermieter"), QStringLiteral("Miete"), 90000, 1);
     g->pda.notizen << QStringLiteral("Reifen prüfen");
