@@ -6,6 +6,7 @@
 #include <QOpenGLFunctions_2_1>
 
 #include <algorithm>
+#include <set>
 
 namespace oxel {
 namespace gl {
@@ -23,6 +24,7 @@ struct ContextInfo
 
 ContextInfo s_info;
 bool s_forceDecoding = false;
+std::set<QOpenGLContext *> s_watched;
 
 ContextInfo &current()
 {
@@ -32,10 +34,13 @@ ContextInfo &current()
         s_info.context = ctx;
         if (ctx) {
             // a later context may reuse the address: forget this one with it
-            QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx]() {
-                if (s_info.context == ctx)
-                    s_info = ContextInfo();
-            });
+            if (s_watched.insert(ctx).second) {
+                QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx]() {
+                    s_watched.erase(ctx);
+                    if (s_info.context == ctx)
+                        s_info = ContextInfo();
+                });
+            }
             s_info.functions = ctx->versionFunctions<QOpenGLFunctions_2_1>();
             if (s_info.functions && !s_info.functions->initializeOpenGLFunctions())
                 s_info.functions = nullptr;
@@ -106,6 +111,9 @@ void GlState::init(std::int32_t w, std::int32_t h)
 
 float GlState::aspect() const
 {
+    // a collapsed surface would give an infinite aspect and a degenerate projection
+    if (height <= 0 || width <= 0)
+        return 1.0f;
     return float(width) / float(height);
 }
 

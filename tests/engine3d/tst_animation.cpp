@@ -131,6 +131,21 @@ private slots:
         QCOMPARE(e->endTime(), 2.0f);
     }
 
+    void tcbTensionContinuityBias()
+    {
+        EnvelopeKey peak = key(1, 10, 0);
+        peak.bias = 0.5f;
+        auto e = envelope({key(0, 0, 0), peak, key(2, 0, 0)});
+        // incoming at the peak: 0.5 * (0.5 * (0 - 10) + 1.5 * 10) = 5
+        QVERIFY(std::fabs(e->evaluate(0.5) - 5.625f) < 1e-4f);
+        // outgoing from the peak: 0.5 * (1.5 * 10 + 0.5 * (0 - 10)) = 5
+        QVERIFY(std::fabs(e->evaluate(1.5) - 6.875f) < 1e-4f);
+        EnvelopeKey tight = key(1, 10, 0);
+        tight.tension = 1.0f; // no tangents at all: a smooth step into the key
+        auto t = envelope({key(0, 0, 0), tight, key(2, 0, 0)});
+        QVERIFY(std::fabs(t->evaluate(0.5) - (5.0f + 1.25f)) < 1e-4f);
+    }
+
     void degenerateEnvelopes()
     {
         Envelope none;

@@ -420,8 +420,23 @@ private slots:
         auto behind = std::make_shared<ProbeObject>(
             false, bbox3f(vector3f(-1, -1, -20), vector3f(1, 1, -10)));
         s.a.addRenderObject(behind);
+        // a real surface out of view compiles no display list either
+        const vtx_nt0t1 v[3] = {{0, 0, -15, 0, 0, 0, 0, 0, 0, 0},
+                                {1, 0, -15, 0, 0, 0, 0, 0, 0, 0},
+                                {0, 1, -15, 0, 0, 0, 0, 0, 0, 0}};
+        const std::uint32_t idx[3] = {0, 1, 2};
+        auto surface = std::make_shared<gl::render_object<vtx_nt0t1>>(
+            std::make_shared<gl::orderedvertex_buffer<vtx_nt0t1>>(v, 3),
+            std::make_shared<gl::ref_index_buffer<std::uint32_t>>(idx, 3),
+            std::make_shared<gl::material_ffp>(),
+            bbox3f(vector3f(0, 0, -15), vector3f(1, 1, -15)));
+        s.b.addRenderObject(surface);
         draw(s, false);
         QCOMPARE(behind->draws, 0);
+        QCOMPARE(surface->displayList, -1);
+        s.b.transform.channels[2].value = 20; // now in front of the eye
+        draw(s, false);
+        QVERIFY(surface->displayList != -1);
     }
 
     void lightsPerNode()
