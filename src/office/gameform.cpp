@@ -209,7 +209,7 @@ void GameForm::build(ProgressForm *progress)
     connect(toolbarFrame->m_pdaButton, &QPushButton::clicked, this, &GameForm::onTogglePda);
     connect(toolbarFrame->m_telefonButton, &QPushButton::clicked, this, &GameForm::onToggleTelefon);
     connect(toolbarFrame->m_uhrButton, &QPushButton::clicked, this, &GameForm::onToggleClock);
-    connect(toolbarFrame->m_tuerButton, &QPushButton::clicked, this, &GameForm::onTuerClicked);
+    connect(toolbarFrame->m_tuerButton, &QPushButton::clicked, this, &GameForm::onTuerButtonClicked);
     connect(toolbarFrame->m_praemienButton, &QPushButton::clicked, this, &GameForm::onToggleTrophaen);
     if (g) {
         connect(g, &Game::signalGameOver, this, &GameForm::onGameOver);
@@ -414,7 +414,7 @@ void GameForm::mousePressEvent(QMouseEvent *event)
         break;
     }
     case OfficeItem::Tuer:
-        onTuerClicked();
+        onTuerButtonClicked();
         break;
     case OfficeItem::Urkunde:
         onTogglePraemien(2);
@@ -665,12 +665,21 @@ void GameForm::onInsolvenzFormClosed()
 
 // ----------------------------------------------------------------- the day's end
 
+void GameForm::onTuerButtonClicked()
+{
+    // The player cannot leave while a document blocks the office (the sick
+    // note pauses the game, and a paused game never reaches the morning).
+    Game *g = Game::instance();
+    if (!g || g->formOffen)
+        return;
+    onTuerClicked();
+}
+
 void GameForm::onTuerClicked()
 {
+    // Also the 22:00 handler: the working day ends whatever is open.
     Game *g = Game::instance();
-    // A document blocks the office; a fast-forward of a paused game would
-    // never arrive.
-    if (!g || g->formOffen)
+    if (!g)
         return;
     pdaFrame->close();
     telefonFrame->close();

@@ -127,6 +127,8 @@ protected:
 
 private slots:
     void onMenuAction();
+    // The door as the player uses it (toolbar, hot spot): refused behind a document.
+    void onTuerButtonClicked();
 
 private:
     void build(ProgressForm *progress);

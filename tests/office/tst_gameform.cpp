@@ -180,9 +180,13 @@ private slots:
         QVERIFY(form->desktopFrame->isVisible());
         form->updatePanels(QPoint(1279, 500));
         QCOMPARE(form->toolbarFrame->state(), int(SlideState::Hidden));
-        // The door is disabled too: the day does not end behind the documents.
-        form->onTuerClicked();
+        // The door is disabled too: the player cannot end the day behind the documents.
+        form->toolbarFrame->m_tuerButton->click();
         QCOMPARE(game->datum, QDate(2009, 5, 12));
+        // ...but 22:00 still sends the player home, or the night would run in real time.
+        game->speedOverride = 60;
+        form->onTuerClicked();
+        QCOMPARE(game->currentDateTime(), QDateTime(QDate(2009, 5, 13), QTime(8, 0), Qt::UTC));
     }
 
     void hoverAndClickFollowThePickImage()
