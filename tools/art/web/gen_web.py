@@ -197,15 +197,20 @@ inner_page = (f'<rect width="800" height="574" fill="url(#page)"/>' + header(84)
 put("sites", "websites/frachtboerse/frachtboerse_02.png", 800, 574, inner_page, bg_defs)
 
 
+PARCEL = ('<path d="M24,46 L49,38 L74,46 L74,76 L49,84 L24,76 Z" fill="#e9c48a" stroke="#8a5a22" stroke-width="1.6" stroke-linejoin="round"/>'
+          '<path d="M24,46 L49,54 L74,46 M49,54 V84" fill="none" stroke="#8a5a22" stroke-width="1.4"/>'
+          '<path d="M24,46 L49,54 L49,84 L24,76 Z" fill="#d8ac6c"/>'
+          '<path d="M35,42.5 L60,50.5 V58" fill="none" stroke="#f7e7c4" stroke-width="4"/>'
+          '<path d="M24,46 L49,54 L74,46 M49,54 V84 M24,46 L49,38 L74,46 L74,76 L49,84 L24,76 Z" fill="none" stroke="#8a5a22" stroke-width="1.4" stroke-linejoin="round"/>')
+
+
 def big_button(out, title, sub, arrow, hover):
     top, bottom = (FF["light"], FF["blue"]) if hover else (FF["blue"], FF["deep"])
     d = lg("b", (0, top), (1, bottom)) + SHADOW
     if arrow == "in":
-        glyph = (f'<rect x="26" y="40" width="46" height="34" rx="4" fill="{FF["white"]}"/>'
-                 f'<path d="M49,16 V36 M41,28 L49,36 L57,28" fill="none" stroke="{FF["orange"]}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
+        glyph = (PARCEL + f'<path d="M49,10 V32 M40,23 L49,32 L58,23" fill="none" stroke="{FF["orange"]}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
     else:
-        glyph = (f'<rect x="26" y="40" width="46" height="34" rx="4" fill="{FF["white"]}"/>'
-                 f'<path d="M49,36 V16 M41,24 L49,16 L57,24" fill="none" stroke="{FF["orange"]}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
+        glyph = (PARCEL + f'<path d="M49,32 V10 M40,19 L49,10 L58,19" fill="none" stroke="{FF["orange"]}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
     body = (f'<rect x="4" y="4" width="240" height="100" rx="14" fill="url(#b)" filter="url(#sh)"/>'
             f'<rect x="10" y="10" width="228" height="40" rx="10" fill="#ffffff" opacity="{0.22 if hover else 0.12}"/>'
             + glyph + text(88, 56, title, 24, FF["white"], "bold", "start")
