@@ -582,6 +582,8 @@ bool Game::saveGame(const QString &fileName)
     // the old one and renamed over it only when every byte arrived, so a
     // failed save keeps the previous file.
     QByteArray daten;
+    // The last save's size: the buffer then rarely grows while it is written.
+    daten.reserve(m_saveGroesse + 4096);
     {
         QBuffer puffer(&daten);
         puffer.open(QIODevice::WriteOnly);
@@ -595,6 +597,7 @@ bool Game::saveGame(const QString &fileName)
         file.cancelWriting();
         return false;
     }
+    m_saveGroesse = daten.size();
     return file.commit();
 }
 

@@ -201,6 +201,8 @@ private:
     // Every id a block keeps of another block's records names one (or none).
     bool referencesValid() const;
     void appendStatistik(const QDate &tag);
+
+    int m_saveGroesse = 0;
 };
 
 // The running game (Game::instance()), nullptr while none runs.
