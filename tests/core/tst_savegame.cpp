@@ -98,7 +98,6 @@ std::unique_ptr<Game> populatedGame()
     Verbindlichkeit lager;
     lager.datum = g->datum;
     lager.betrag = 300;
-    lager.text = QStringLiteral("Lagerkosten");
     g->rechnungswesen.verbindlichkeiten.append(lager);
     g->rechnungswesen.haftDatum = g->datum.addDays(40);
     g->werbeagentur.homepage = 1;
