@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(l->fuhrpark.kmStatistik, g->fuhrpark.kmStatistik);
         QCOMPARE(l->fuhrpark.dieselpreis, g->fuhrpark.dieselpreis);
         QCOMPARE(l->privatbank.dauerauftraege.size(), g->privatbank.dauerauftraege.size());
-        QCOMPARE(l->privatbank.dauerauftraege.first().betrag, 90000);
+        QCOMPARE(l->privatbank.dauerauftraege.last().betrag, 90000);
         QCOMPARE(l->geschaeftsbank.kontostand, g->geschaeftsbank.kontostand);
         QCOMPARE(l->lkwHaendler.angebote, g->lkwHaendler.angebote);
         QCOMPARE(l->autohaendler.fahrzeuge, g->autohaendler.fahrzeuge);
