@@ -9,7 +9,7 @@ namespace oxel {
 
 // The data block of one scene: its ".mem" file read whole, found along the
 // search path ".\;..\". The scene class knows every offset and count; the
-// accessors here check each piece against the bytes the file really holds,
+// accessors here check each block, array and chain against the bytes the file holds,
 // so a truncated, damaged or foreign file is refused with a line on stderr
 // instead of being read past its end. Any failed check marks the block as
 // failed, and the scene should not be built from it.
