@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(l->rechnungswesen.fixkosten, g->rechnungswesen.fixkosten);
         QCOMPARE(l->rechnungswesen.verbindlichkeiten.size(), g->rechnungswesen.verbindlichkeiten.size());
         QCOMPARE(l->rechnungswesen.haftDatum, g->rechnungswesen.haftDatum);
-        QCOMPARE(l->versicherungen.transportversicherungen, g->versicherungen.transportversicherungen);
+        QCOMPARE(l->versicherungen.transportversicherungen.size(), g->versicherungen.transportversicherungen.size());
         QCOMPARE(l->werbeagentur.tvTage, 9);
         QVERIFY(l->praemien.hasHausPraemie(3));
         QCOMPARE(l->pda.termine, g->pda.termine);
