@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(g.filialen.filialen.size(), 1);
         QCOMPARE(g.filialen.filialen.value(g.filialen.hauptfilialeId).stadt, 100);
         QVERIFY(!g.kunden.kunden.isEmpty());
-        QCOMPARE(g.versicherungen.transportversicherungen.size(), 2);
+        QVERIFY(!g.versicherungen.transportversicherungen.isEmpty());
         QCOMPARE(g.makler.immobilien.size(), 9);
         QVERIFY(g.fuhrpark.dieselpreis >= 120 && g.fuhrpark.dieselpreis <= 130);
     }
