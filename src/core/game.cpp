@@ -775,7 +775,11 @@ bool Game::loadGame(const QString &fileName, QString &version)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     // Read from memory: the readers ask for the bytes left before every
-    // list, which on a file is a system call each time.
+    // list, which on a file is a system call each time. A file far larger
+    // than any game writes is read from the disk instead of into memory.
+    constexpr qint64 MaxImSpeicher = qint64(256) * 1024 * 1024;
+    if (file.size() > MaxImSpeicher)
+        return loadFrom(file, version);
     QByteArray daten = file.readAll();
     file.close();
     QBuffer puffer(&daten);
