@@ -1,23 +1,136 @@
 #include "company/personal.h"
 
+#include "core/datenbank.h"
 #include "core/game.h"
 #include "core/savestream.h"
 #include "platform/debuglog.h"
+#include "platform/winrand.h"
 
 namespace {
-constexpr int MitarbeiterMinBytes = 3 * 4 + 4 + 4 + 3 * 4 + 4 + 4 * 4;
+
+// Eight ints, a date, seven ints and the history count.
+constexpr int MitarbeiterBytes = 8 * 4 + 4 + 7 * 4 + 4;
+constexpr int StatistikBytes = 4 + 4 * 4;
+
+const QString HaftpflichtText = QStringLiteral("Betriebshaftpflicht");
+const QString HaftpflichtEmpfaenger = QStringLiteral("Eris AG");
+
+void schreibeStatistik(QDataStream &out, const QList<PersonalStatistik> &liste)
+{
+    out << qint32(liste.size());
+    for (const PersonalStatistik &s : liste)
+        out << s.datum << qint32(s.fahrer) << qint32(s.disposition) << qint32(s.buchhaltung) << qint32(s.fuhrpark);
+}
+
+bool leseStatistik(QDataStream &in, QList<PersonalStatistik> &liste, int &anzahl)
+{
+    anzahl = SaveStream::readCount(in, StatistikBytes);
+    if (!SaveStream::check(in, anzahl <= Personal::MaxStatistik))
+        return false;
+    liste.clear();
+    for (int i = 0; i < anzahl && SaveStream::ok(in); ++i) {
+        PersonalStatistik s;
+        qint32 v[4];
+        in >> s.datum;
+        for (qint32 &x : v)
+            in >> x;
+        s.fahrer = v[0];
+        s.disposition = v[1];
+        s.buchhaltung = v[2];
+        s.fuhrpark = v[3];
+        liste.append(s);
+    }
+    return SaveStream::ok(in);
+}
+
+void anhaengen(QList<PersonalStatistik> &liste, const PersonalStatistik &s)
+{
+    while (liste.size() >= Personal::MaxStatistik)
+        liste.removeFirst();
+    liste.append(s);
+}
+
+int &nachBeruf(PersonalStatistik &s, int beruf)
+{
+    switch (beruf) {
+    case 0: return s.fahrer;
+    case 1: return s.disposition;
+    case 2: return s.buchhaltung;
+    default: return s.fuhrpark;
+    }
+}
+
 } // namespace
+
+int Personal::haftpflichtPraemie(int anzahl)
+{
+    if (anzahl <= 3)
+        return 2400;
+    if (anzahl <= 10)
+        return 4750;
+    if (anzahl <= 50)
+        return 18100;
+    return 34900;
+}
 
 Personal::Personal(QObject *parent) : QObject(parent) {}
 
-void Personal::initPersonal() {}
+int *Personal::zaehler(int filiale, int beruf)
+{
+    if (!game)
+        return nullptr;
+    auto it = game->filialen.filialen.find(filiale);
+    if (it == game->filialen.filialen.end())
+        return nullptr;
+    switch (beruf) {
+    case 0: return &it->fahrer;
+    case 1: return &it->disponenten;
+    case 2: return &it->buchhalter;
+    case 3: return &it->mechaniker;
+    default: return nullptr;
+    }
+}
 
+void Personal::initPersonal()
+{
+    if (!game)
+        return;
+    int fahrer = 0, disponenten = 0;
+    switch (game->schwierigkeit) {
+    case 0: fahrer = 2; break;
+    case 1: fahrer = 1; break;
+    case 2: break;
+    case 3: fahrer = 3; disponenten = 3; break;
+    default: fahrer = 1; break;
+    }
+    // Draw order per employee: sex, first name, surname, motivation.
+    for (int i = 0; i < fahrer + disponenten; ++i) {
+        Mitarbeiter m;
+        m.beruf = i < fahrer ? 0 : 1;
+        m.status = Mitarbeiter::Aktiv;
+        m.geschlecht = WinRand::rand() % 2;
+        m.vorname = randomVorname(1, m.geschlecht);
+        m.nachname = randomNachname(1);
+        m.filiale = game->filialen.hauptfilialeId;
+        m.gehalt = StartGehalt;
+        m.eingestellt = game->datum;
+        m.motivation = 35 + WinRand::rand() % 30;
+        addMitarbeiter(m);
+    }
+    updateBetriebshaftpflicht();
+}
+
+// Counted in the employee's own branch (for a new hire the head branch),
+// so that leaving and moving later change the same counter.
 int Personal::addMitarbeiter(Mitarbeiter m)
 {
-    m.id = naechsteId++;
-    if (!m.einstellung.isValid() && game)
-        m.einstellung = game->datum;
+    if (game && !game->filialen.filialen.contains(m.filiale))
+        m.filiale = game->filialen.hauptfilialeId;
+    if (int *z = zaehler(m.filiale, m.beruf))
+        ++*z;
+    m.id = nextId;
     mitarbeiter.insert(m.id, m);
+    ++nextId;
     emit signalDataChanged();
     return m.id;
 }
@@ -30,59 +143,129 @@ int Personal::getGehaltssumme() const
     return summe;
 }
 
-void Personal::onDayChanged() {}
+// The liability order on the business account: the remembered id, else the
+// newest order with its booking text (a loaded game does not carry the id).
+int Personal::findeHaftpflicht()
+{
+    if (!game)
+        return -1;
+    int id = -1;
+    for (const Dauerauftrag &d : qAsConst(game->geschaeftsbank.dauerauftraege))
+        if (d.text == HaftpflichtText && d.empfaenger == HaftpflichtEmpfaenger)
+            id = d.id;
+    return id;
+}
+
+void Personal::updateBetriebshaftpflicht()
+{
+    if (!game)
+        return;
+    const int praemie = haftpflichtPraemie(mitarbeiter.size());
+    if (game->rechnungswesen.fixkosten.size() > 4)
+        game->rechnungswesen.fixkosten[4] = praemie;
+    if (haftpflichtDauerauftragId != -1)
+        game->geschaeftsbank.dauerauftraege.remove(haftpflichtDauerauftragId);
+    // Any further one would book the premium twice.
+    for (int alt = findeHaftpflicht(); alt != -1; alt = findeHaftpflicht())
+        game->geschaeftsbank.dauerauftraege.remove(alt);
+    haftpflichtDauerauftragId =
+        game->geschaeftsbank.addDauerauftrag(HaftpflichtEmpfaenger, HaftpflichtText, 12 * praemie, 12);
+}
+
+void Personal::onDayChanged()
+{
+    // The dispatchers' own work starts counting afresh every morning.
+    for (Mitarbeiter &m : mitarbeiter)
+        if (m.beruf == 1)
+            m.tageszaehler = 0;
+}
 
 void Personal::onWeekChanged()
 {
     if (!game)
         return;
-    Statistikwert w;
-    w.datum = game->datum.addDays(-1);
-    w.wert = mitarbeiter.size();
-    while (statistik.size() >= MaxStatistik)
-        statistik.removeFirst();
-    statistik.append(w);
+    const QDate tag = game->datum.addDays(-1);
+    PersonalStatistik gehalt, anzahl;
+    gehalt.datum = tag;
+    anzahl.datum = tag;
+    for (const Mitarbeiter &m : qAsConst(mitarbeiter)) {
+        if (m.status == Mitarbeiter::Eingestellt || m.beruf < 0 || m.beruf > 3)
+            continue;
+        nachBeruf(gehalt, m.beruf) += m.gehalt;
+        nachBeruf(anzahl, m.beruf) += 1;
+    }
+    anhaengen(gehaltStatistik, gehalt);
+    anhaengen(anzahlStatistik, anzahl);
+    for (Mitarbeiter &m : mitarbeiter) {
+        while (m.historie.size() >= Mitarbeiter::MaxHistorie)
+            m.historie.removeFirst();
+        m.historie.append(MitarbeiterWoche{tag, m.fehlzeiten, m.urlaub, m.motivation});
+    }
 }
 
 void Personal::onMonthChanged() {}
 
 void Personal::save(QDataStream &out)
 {
-    out << qint32(naechsteId);
+    out << qint32(nextId) << qint32(minGewinn) << qint32(maxGewinn) << qint32(maxMonat) << qint32(maxRechnung)
+        << chefDesJahres;
     out << qint32(mitarbeiter.size());
-    for (const Mitarbeiter &m : qAsConst(mitarbeiter))
-        m.save(out);
-    out << qint32(statistik.size());
-    for (const Statistikwert &w : qAsConst(statistik))
-        out << w.datum << qint32(w.wert);
+    for (const Mitarbeiter &m : qAsConst(mitarbeiter)) {
+        m.saveFelder(out);
+        DebugLog::line(QStringLiteral("Mitarbeiter mit ID ") + QString::number(m.id)
+                       + QStringLiteral(" gespeichert."));
+        m.saveHistorie(out);
+    }
     DebugLog::line(QStringLiteral("Personal: ") + QString::number(mitarbeiter.size())
                    + QStringLiteral(" Mitarbeiter gespeichert."));
+    schreibeStatistik(out, gehaltStatistik);
+    DebugLog::line(QStringLiteral("Personal: ") + QString::number(gehaltStatistik.size())
+                   + QStringLiteral(" Gehalt Statistiken gespeichert."));
+    schreibeStatistik(out, anzahlStatistik);
+    DebugLog::line(QStringLiteral("Personal: ") + QString::number(anzahlStatistik.size())
+                   + QStringLiteral("Mitarbeiteranzahl Statistiken gespeichert."));
 }
 
 void Personal::load(QDataStream &in)
 {
-    qint32 next = 0;
-    in >> next;
-    naechsteId = next;
-    int n = SaveStream::readCount(in, MitarbeiterMinBytes);
+    qint32 next = 0, minG = 0, maxG = 0, maxM = 0, maxR = 0;
+    bool chef = false;
+    in >> next >> minG >> maxG >> maxM >> maxR >> chef;
+    if (!SaveStream::check(in, next >= 1 && minG >= 0 && minG <= 100 && maxG >= 0 && maxG <= 100 && maxM >= -2
+                                   && maxR >= -2))
+        return;
+    nextId = next;
+    minGewinn = minG;
+    maxGewinn = maxG;
+    maxMonat = maxM;
+    maxRechnung = maxR;
+    chefDesJahres = chef;
+
+    const int n = SaveStream::readCount(in, MitarbeiterBytes);
     mitarbeiter.clear();
     for (int i = 0; i < n && SaveStream::ok(in); ++i) {
         Mitarbeiter m;
-        m.load(in);
-        if (!SaveStream::check(in, m.id >= 0 && m.id < naechsteId))
+        m.loadFelder(in);
+        if (!SaveStream::check(in, m.id >= 1 && m.id < nextId && !mitarbeiter.contains(m.id)))
             return;
+        DebugLog::line(QStringLiteral("Mitarbeiter mit ID ") + QString::number(m.id) + QStringLiteral(" geladen."));
+        m.loadHistorie(in);
         mitarbeiter.insert(m.id, m);
     }
-    n = SaveStream::readCount(in, 8);
-    statistik.clear();
-    for (int i = 0; i < n && SaveStream::ok(in); ++i) {
-        Statistikwert w;
-        qint32 v = 0;
-        in >> w.datum >> v;
-        w.wert = v;
-        statistik.append(w);
-    }
-    if (SaveStream::ok(in))
-        DebugLog::line(QStringLiteral("Personal: ") + QString::number(mitarbeiter.size())
-                       + QStringLiteral(" Mitarbeiter geladen."));
+    if (!SaveStream::ok(in))
+        return;
+    DebugLog::line(QStringLiteral("Personal: ") + QString::number(n) + QStringLiteral(" Mitarbeiter geladen."));
+    int m = 0;
+    if (!leseStatistik(in, gehaltStatistik, m))
+        return;
+    DebugLog::line(QStringLiteral("Personal: ") + QString::number(m) + QStringLiteral(" Gehalt Statistiken geladen."));
+    if (!leseStatistik(in, anzahlStatistik, m))
+        return;
+    DebugLog::line(QStringLiteral("Personal: ") + QString::number(m)
+                   + QStringLiteral(" Mitarbeiteranzahl Statistiken geladen."));
+
+    // Not in the block: the business bank, read before the staff, still
+    // holds the liability order, so the next update replaces it.
+    haftpflichtDauerauftragId = findeHaftpflicht();
+    monatsBezahlt = 0;
 }

@@ -1,41 +1,86 @@
 #pragma once
 
 #include "company/mitarbeiter.h"
-#include "fleet/statistikwert.h"
 
 #include <QDataStream>
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QObject>
 
-// The staff.
+// One weekly sample per profession, in Beruf order.
+struct PersonalStatistik
+{
+    QDate datum;                  // last day of the sampled week
+    int fahrer = 0;
+    int disposition = 0;
+    int buchhaltung = 0;
+    int fuhrpark = 0;
+
+    bool operator==(const PersonalStatistik &o) const
+    {
+        return datum == o.datum && fahrer == o.fahrer && disposition == o.disposition
+            && buchhaltung == o.buchhaltung && fuhrpark == o.fuhrpark;
+    }
+};
+
+// The staff: every employee, the limits of the dispatchers' and the
+// accountants' own work, the weekly staff statistics and the liability
+// insurance's standing order.
 class Personal : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int MaxStatistik = 20;
+    static constexpr int StartGehalt = 200000;
+
+    // Monthly liability premium in cents for `anzahl` employees.
+    static int haftpflichtPraemie(int anzahl);
 
     explicit Personal(QObject *parent = nullptr);
 
-    // New game: the starting staff.
+    // New game: the starting staff by difficulty, then the liability premium.
     void initPersonal();
+    // Hires `m` (every field but `id` filled in) and returns its new id. An
+    // employee whose branch does not exist joins the head branch; the
+    // counter of its profession in its branch goes up by one.
     int addMitarbeiter(Mitarbeiter m);
-    // Monthly salaries of everyone employed, in cents.
+    // Monthly salaries of every employee, whatever the status, in cents.
     int getGehaltssumme() const;
+    // Books the premium for the current head count: accounting's fixed cost
+    // and one yearly standing order on the business account, replacing the
+    // previous one.
+    void updateBetriebshaftpflicht();
 
     void save(QDataStream &out);
     void load(QDataStream &in);
 
-    int naechsteId = 0;
     QMap<int, Mitarbeiter> mitarbeiter;
-    QList<Statistikwert> statistik;   // weekly head count
+    int minGewinn = 5;            // percent
+    int maxGewinn = 15;           // percent
+    int maxMonat = -1;            // cents; -1 off, -2 unlimited
+    int maxRechnung = -1;         // cents; -1 off, -2 unlimited
+    QList<PersonalStatistik> gehaltStatistik;    // oldest first
+    QList<PersonalStatistik> anzahlStatistik;    // oldest first
+    int nextId = 1;
+    int haftpflichtDauerauftragId = -1;
+    int monatsBezahlt = 0;
+    bool chefDesJahres = false;
 
 signals:
     void signalDataChanged();
+    void signalChangeKosten();
+    void signalKalenderEintragKrank(int mitarbeiter, QDate datum, int anzahlTage);
+    void signalKalenderEintragMitarbeiterUrlaub(int mitarbeiter, QDate datum, int anzahlTage);
+    void signalMahnungChanged();
 
 public slots:
     void onDayChanged();
     void onWeekChanged();
     void onMonthChanged();
+
+private:
+    int *zaehler(int filiale, int beruf);
+    static int findeHaftpflicht();
 };
