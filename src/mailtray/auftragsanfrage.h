@@ -2,22 +2,25 @@
 
 #include "orders/frachtdaten.h"
 
-#include <QDataStream>
 #include <QDate>
 #include <QTime>
+#include <tuple>
 
 // A customer's order request waiting in the mail tray.
 struct Auftragsanfrage
 {
-    int nummer = 0;
-    int kunde = -1;               // customer index
+    enum Status : int { Offen = 0, AngebotAbgegeben = 1, Angenommen = 2, AbgelehntPreis = 3, AbgelehntZuSpaet = 4 };
+
+    int nummer = 0;               // equal to its key in Ablage::anfragen
+    int status = Offen;
     QDate datum;
-    QTime uhrzeit;
-    Frachtdaten frachtdaten;
+    QTime zeit;                   // time of day printed on the request
+    bool gelesen = false;
+    Frachtdaten daten;
 
     bool operator==(const Auftragsanfrage &o) const
     {
-        return nummer == o.nummer && kunde == o.kunde && datum == o.datum && uhrzeit == o.uhrzeit
-            && frachtdaten == o.frachtdaten;
+        return std::tie(nummer, status, datum, zeit, gelesen, daten)
+            == std::tie(o.nummer, o.status, o.datum, o.zeit, o.gelesen, o.daten);
     }
 };
