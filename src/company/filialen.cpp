@@ -184,6 +184,16 @@ void Filialen::removeFiliale(int id)
     updateKosten();
 }
 
+bool Filialen::setHauptfiliale(int id)
+{
+    const auto it = filialen.constFind(id);
+    if (it == filialen.constEnd())
+        return false;
+    hauptfilialeId = id;
+    emit signalHauptfilialeUpgrade(it->klasse);
+    return true;
+}
+
 int Filialen::findFiliale(int stadt) const
 {
     for (const Filiale &f : filialen)

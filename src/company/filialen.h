@@ -39,6 +39,9 @@ public:
     int upgradeFiliale(int id, int klasse, int stufe);
     // Unknown ids and the head branch are left alone.
     void removeFiliale(int id);
+    // Makes an existing branch the head branch and announces its size class;
+    // false (nothing changed) for an unknown id.
+    bool setHauptfiliale(int id);
     // First branch in that city, or -1.
     int findFiliale(int stadt) const;
     void updateKosten();

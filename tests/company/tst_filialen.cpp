@@ -160,6 +160,15 @@ private slots:
         QCOMPARE(miete(*g), mieteVorher - 545000);
         QCOMPARE(g->filialen.addFiliale(101), 3);   // ids are not reused
 
+        // Another branch becomes the head office: the office follows its size.
+        QVERIFY(g->filialen.setHauptfiliale(klein));
+        QCOMPARE(g->filialen.hauptfilialeId, klein);
+        QCOMPARE(upgrade.count(), 2);
+        QCOMPARE(upgrade.last().first().toInt(), 1);
+        QVERIFY(!g->filialen.setHauptfiliale(77));
+        QCOMPARE(g->filialen.hauptfilialeId, klein);
+        QVERIFY(g->filialen.setHauptfiliale(0));
+
         // Unknown ids and the head branch change nothing.
         const auto stand = g->filialen.filialen;
         QCOMPARE(g->filialen.upgradeFiliale(77, 1, 0), -1);

@@ -278,6 +278,12 @@ private slots:
         Game::setInstance(g.get());
         g->autosaveEnabled = false;
         g->newGame(testParams());
+        // Difficulty 1: one driver, counted in the head branch of the home city.
+        QCOMPARE(g->personal.mitarbeiter.size(), 1);
+        QCOMPARE(g->personal.mitarbeiter.first().beruf, 0);
+        QCOMPARE(g->filialen.filialen.value(g->filialen.hauptfilialeId).stadt, 100);
+        QCOMPARE(g->filialen.filialen.value(g->filialen.hauptfilialeId).fahrer, 1);
+        QCOMPARE(g->rechnungswesen.fixkosten.at(4), 2400);
         g->personal.addMitarbeiter(person(1));
         QCOMPARE(haftpflicht(*g).size(), 1);
         QBuffer out;
