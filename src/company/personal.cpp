@@ -248,6 +248,10 @@ void Personal::load(QDataStream &in)
         m.loadFelder(in);
         if (!SaveStream::check(in, m.id >= 1 && m.id < nextId && !mitarbeiter.contains(m.id)))
             return;
+        // Branches and road trains are read before the staff.
+        if (game && !SaveStream::check(in, (m.filiale == -1 || game->filialen.filialen.contains(m.filiale))
+                                               && (m.zugewiesen == -1 || game->fuhrpark.gespanne.contains(m.zugewiesen))))
+            return;
         DebugLog::line(QStringLiteral("Mitarbeiter mit ID ") + QString::number(m.id) + QStringLiteral(" geladen."));
         m.loadHistorie(in);
         mitarbeiter.insert(m.id, m);

@@ -254,6 +254,11 @@ private slots:
         QVERIFY(log.lines().contains(QStringLiteral("Personal: 1Mitarbeiteranzahl Statistiken gespeichert.")));
 
         auto l = leeresSpiel();
+        l->filialen.addHauptfiliale();
+        QVERIFY(!blockLesen(bytes, [&](QDataStream &s) { l->personal.load(s); }));   // no road train 3
+        Gespann zug;
+        zug.id = 3;
+        l->fuhrpark.gespanne.insert(3, zug);
         QVERIFY(blockLesen(bytes, [&](QDataStream &s) { l->personal.load(s); }));
         const Personal &q = l->personal;
         QCOMPARE(q.mitarbeiter, p.mitarbeiter);
@@ -328,6 +333,8 @@ private slots:
         QTest::newRow("motivation 101") << r + 48 << 101;
         QTest::newRow("motivation -1") << r + 48 << -1;
         QTest::newRow("road train -2") << r + 52 << -2;
+        QTest::newRow("unknown road train") << r + 52 << 4;
+        QTest::newRow("unknown branch") << r + 24 << 6;
         QTest::newRow("days left while active") << r + 56 << 3;
         QTest::newRow("history of 21 weeks") << r + 64 << 21;
         QTest::newRow("21 salary samples") << r + 68 << 21;
