@@ -11,6 +11,14 @@
 #include <QMap>
 #include <QObject>
 
+struct Sendung;
+
+// The two plate letters from the player's initials; a few pairs are
+// replaced by fixed letters.
+QString fixKennzeichenBuchstaben(const QString &erster, const QString &zweiter);
+// Residual value in cents by whole years of age (years of 360 days).
+int computeRestwert(int alterJahre, int preis);
+
 // The fleet: vehicles, road trains, charter tickets, permits and the weekly
 // fleet statistics.
 class Fuhrpark : public QObject
@@ -25,13 +33,54 @@ public:
     // New game: diesel price 120..130 cents per litre (one draw).
     void initDieselpreis();
 
-    // Adds a vehicle under the next id at that branch; a driving vehicle gets
-    // a road train of its own. Returns the vehicle id.
+    // --- vehicles and road trains ---
+    // Stores a bought vehicle in the head branch; sets its id and branch.
+    int addLkw(Lkw &lkw);
+    // Stores a vehicle in the given branch and, for a driving vehicle, forms
+    // its road train at once (the dealer's buying order in one call).
     int addLkw(Lkw lkw, int filialeId);
+    // A road train around a tractor and optionally a trailer (-1 for none).
+    int addGespann(Gespann &gespann, int zugmaschineId, int anhaengerId);
+    // A fresh road train around that tractor.
     int addGespann(int zugmaschineId);
-    int addTicket(CharterTicket ticket);
-    int addGenehmigung(Genehmigung g);
+    void setZugmaschine(int gespannId, int lkwId);
+    void setAnhaenger(int gespannId, int lkwId);
+    // Detaches the trailer of a train at its branch without dispatcher and
+    // stops; otherwise refuses with one signal.
+    void removeAnhaenger(int gespannId);
+    void removeGespann(int gespannId);
+    // Number of records removed (0 for an unknown id, which changes nothing).
+    int removeLkw(int lkwId);
+    void updateGespannAusstattung(int gespannId);
 
+    // --- crew ---
+    void setFahrer(int gespannId, int mitarbeiterId);
+    void removeFahrer(int gespannId);
+    void setDisponent(int gespannId, int mitarbeiterId);
+    void removeDisponent(int gespannId);
+
+    // --- plates ---
+    // The next licence plate; consumes one running number.
+    QString makeKennzeichen();
+
+    // --- dispatch support: copies out and whole write-backs ---
+    void copyTickets(QMap<int, CharterTicket> &out) const;
+    void setTickets(const QMap<int, CharterTicket> &in);
+    void copyTourStationen(int gespannId, QList<TourStation> &out) const;
+    void setTourStationen(int gespannId, const QList<TourStation> &in);
+    bool hasTicketFuerSendung(const Sendung &sendung) const;
+
+    // --- tickets and permits ---
+    int addTicket(CharterTicket &ticket);
+    int addGenehmigung(Genehmigung &genehmigung);
+    bool hasGenehmigung(const Sendung &sendung) const;
+
+    // --- inspections due ---
+    bool isHUFaellig(int lkwId) const;
+    bool isAUFaellig(int lkwId) const;
+    bool isInspektionFaellig(int lkwId) const;
+
+    // --- savegame: part 1 (fifth manager block) and part 2 (permits) ---
     void save(QDataStream &out);
     void load(QDataStream &in);
     void saveGenehmigungen(QDataStream &out);
@@ -59,23 +108,32 @@ public:
     int reparaturkostenWoche = 0;
 
 signals:
-    void signalDataChanged();
+    void signalLkwDataChanged();
     void signalGespannAdded(int gespannId);
+    void signalGespannRemoved(int gespannId);
     void signalGespannUpdated(int gespannId);
     void signalGespannMoved(int gespannId);
-    void signalGespannRemoved(int gespannId);
-    void signalGespannStatusChanged(int gespannId);
-    void signalTourplanChanged(int gespannId);
     void signalSendungEingeladen(int sendungId);
     void signalSendungAusgeladen(int sendungId);
+    void signalTourplanChanged(int gespannId);
+    void signalGespannStatusChanged(int gespannId);
+    void signalFahrerUnterwegs();
+    void signalGespannUnterwegs();
+    void signalGespannDisponent();
+    void signalGespannTourplan();
+    void signalKostenChanged();
+    void signalDisponentZuweisen();
 
 public slots:
     void onDayChanged();
     void onMonthChanged();
-    void onUpdateLkws(int sekunden);
     void onUpdateTickets(int sekunden);
+    void onUpdateLkws(int sekunden);
     void onUpdateDisponenten(int sekunden);
+    void onTourplanChanged(int gespannId);
 
 private:
+    // Stores the vehicle under the next id at that branch.
+    int registerLkw(Lkw &lkw, int filialeId);
     void ticketAngekommen(const CharterTicket &t);
 };

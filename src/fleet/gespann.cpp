@@ -5,7 +5,11 @@
 #include "core/savestream.h"
 #include "fleet/gespannstatus.h"
 #include "fleet/lkwkategorie.h"
+#include "platform/debuglog.h"
+#include "platform/winrand.h"
 #include "routing/pathfinder.h"
+
+#include <cmath>
 
 namespace {
 
@@ -73,7 +77,7 @@ QPointF Gespann::getPosition() const
 {
     if (status == GespannStatus::Filiale)
         return stadtPosition(getFilialStadt());
-    if (vonStadt == nachStadt)
+    if (vonStadt != -1 && vonStadt == nachStadt)
         return stadtPosition(vonStadt);
     // The step's own direction says where travel over the link began; the
     // shared link records are never turned.
@@ -84,7 +88,39 @@ QPointF Gespann::getPosition() const
         if (pf->stepPosition(k.verbindung, k.dx, k.dy, qMax(0.0f, kmInKante), &x, &y))
             return QPointF(x, y);
     }
-    return stadtPosition(vonStadt);
+    // A leg without links counts as arrived.
+    return stadtPosition(route.isEmpty() && nachStadt != -1 ? nachStadt : vonStadt);
+}
+
+int Gespann::getTempo() const
+{
+    const Lkw *z = findLkw(zugmaschineId);
+    return z && z->kategorie == LkwKategorie::Verteilerfahrzeug ? 100 : 80;
+}
+
+int Gespann::getTempoGasGeben() const
+{
+    const Lkw *z = findLkw(zugmaschineId);
+    return z && z->kategorie == LkwKategorie::Verteilerfahrzeug ? 130 : 100;
+}
+
+int Gespann::findNaechsteStation() const
+{
+    for (const TourStation &s : tourStationen) {
+        if (s.erledigt == 0)
+            return s.id;
+    }
+    return -1;
+}
+
+int Gespann::findStationIndex(int id) const
+{
+    for (int i = 0; i < tourStationen.size(); ++i) {
+        if (tourStationen.at(i).id == id)
+            return i;
+    }
+    DebugLog::line(QStringLiteral("Station mit ID ") + QString::number(id) + QStringLiteral(" wurde nicht gefunden!"));
+    return -1;
 }
 
 void Gespann::setRoute(int von, int vonOrtArt, int nach, int nachOrtArt)
@@ -93,9 +129,32 @@ void Gespann::setRoute(int von, int vonOrtArt, int nach, int nachOrtArt)
     vonOrt = vonOrtArt;
     nachStadt = nach;
     nachOrt = nachOrtArt;
+    kmInKante = 0.0f;
+    kante = 0;
+    fahrzeit = 0;
+    pausen = 0;
+    tempo = getTempo();
+    gasGeben = false;
     route.clear();
-    if (von == nach)
+    wartezeit = 0;
+    if (von == nach) {
+        if (vonOrtArt == nachOrtArt)
+            return;
+        int minuten = 0;
+        switch (Datenbank::stadt.value(von).symbol) {
+        case 1:
+        case 5: minuten = 10 + WinRand::rand() % 10; break;
+        case 2:
+        case 6: minuten = 15 + WinRand::rand() % 15; break;
+        case 3:
+        case 7: minuten = 20 + WinRand::rand() % 30; break;
+        case 4:
+        case 8: minuten = 30 + WinRand::rand() % 30; break;
+        default: wartezeit = 60; return;
+        }
+        wartezeit = minuten * 60;
         return;
+    }
     PathFinder *pf = PathFinder::instance();
     if (!pf)
         return;
@@ -113,6 +172,87 @@ void Gespann::setRoute(int von, int vonOrtArt, int nach, int nachOrtArt)
         }
         route.append(k);
     }
+}
+
+bool Gespann::driveStep(int sekunden)
+{
+    fahrzeit += sekunden;
+    if (vonStadt == nachStadt) {
+        wartezeit -= sekunden;
+        if (wartezeit > 0)
+            return false;
+        wartezeit = 0;
+        return true;
+    }
+    // No route, or a link the network lacks: the leg counts as arrived.
+    PathFinder *pf = PathFinder::instance();
+    if (!pf || kante < 0 || kante >= route.size())
+        return true;
+    const Verbindung *v = pf->link(route.at(kante).verbindung);
+    if (!v)
+        return true;
+    const float laenge = v->length;
+    const float km = float((tempo * sekunden) / 3600.0);
+    kmStau += km;
+    kmPanne += km;
+    kmKontrolle += km;
+    kmInKante = qMin(qMax(0.0f, kmInKante) + km, laenge);
+    if (kmInKante < laenge)
+        return false;
+
+    if (game) {
+        Fuhrpark &fp = game->fuhrpark;
+        auto z = fp.lkws.find(zugmaschineId);
+        if (zugmaschineId != -1 && z != fp.lkws.end())
+            z->kilometerstand = int(z->kilometerstand + laenge);
+        auto a = fp.lkws.find(anhaengerId);
+        if (anhaengerId != -1 && a != fp.lkws.end())
+            a->kilometerstand = int(a->kilometerstand + laenge);
+        fp.kmWoche += int(laenge);
+        fp.firmenKm += int(laenge);
+    }
+    addVerschleiss(laenge);
+    tanken(laenge);
+
+    if (kante == route.size() - 1)
+        return true;
+    kmInKante = 0.0f;
+    kante += 1;
+    return false;
+}
+
+void Gespann::addVerschleiss(float km)
+{
+    if (!game)
+        return;
+    Fuhrpark &fp = game->fuhrpark;
+    for (int id : {zugmaschineId, anhaengerId}) {
+        if (id == -1)
+            continue;
+        auto l = fp.lkws.find(id);
+        if (l == fp.lkws.end())
+            continue;
+        l->verschleiss = qMin(100.0f, l->verschleiss + km / 200000.0f * 100.0f);
+    }
+}
+
+void Gespann::tanken(float km)
+{
+    if (!game)
+        return;
+    Fuhrpark &fp = game->fuhrpark;
+    auto z = fp.lkws.find(zugmaschineId);
+    if (zugmaschineId == -1 || z == fp.lkws.end())
+        return;
+    const int tank = LkwKategorie::tankgroesse(z->kategorie);
+    if (tank < 0)
+        return;
+    z->tankinhalt -= int(z->verbrauch * km / 100.0f);
+    if (z->tankinhalt >= 0)
+        return;
+    const int fehlend = -z->tankinhalt;
+    z->tankinhalt = tank;
+    game->geschaeftsbank.debit(QStringLiteral("Tankrechnung ") + z->kennzeichen, (tank + fehlend) * fp.dieselpreis);
 }
 
 void Gespann::save(QDataStream &out) const
@@ -163,7 +303,10 @@ void Gespann::load(QDataStream &in)
     fahrzeit = fz;
     pausen = p;
     auslieferungen = a;
-    if (!SaveStream::check(in, id >= 0 && status >= 0 && status < GespannStatus::Anzahl))
+    if (!SaveStream::check(in, id >= 0 && status >= 0 && status < GespannStatus::Anzahl && vonOrt >= -1
+                                   && vonOrt <= 4 && nachOrt >= -1 && nachOrt <= 4 && std::isfinite(kmInKante)
+                                   && std::isfinite(kmStau) && std::isfinite(kmPanne)
+                                   && std::isfinite(kmKontrolle)))
         return;
 
     tourStationen.clear();
@@ -182,8 +325,16 @@ void Gespann::load(QDataStream &in)
         k.verbindung = v;
         route.append(k);
     }
-    // The current link is an index into the route (or none, or just past its end).
-    SaveStream::check(in, kante >= -1 && kante <= route.size());
+    // The current link is an index into the route (or none, or just past its
+    // end); every link must be one of the network's.
+    if (!SaveStream::check(in, kante >= -1 && kante <= route.size()))
+        return;
+    const PathFinder *pf = PathFinder::instance();
+    for (const RoutenKante &k : qAsConst(route)) {
+        if (!SaveStream::check(in, std::isfinite(k.dx) && std::isfinite(k.dy)
+                                       && (pf ? pf->link(k.verbindung) != nullptr : k.verbindung >= 0)))
+            return;
+    }
 }
 
 bool Gespann::operator==(const Gespann &o) const

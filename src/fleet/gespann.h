@@ -51,8 +51,25 @@ struct Gespann
     bool hasWartungsvertragAnhaenger() const;
     // Map position in map units.
     QPointF getPosition() const;
-    // The current leg and its route (empty when no path is found).
+    // Normal and hurry speed in km/h by the tractor's category.
+    int getTempo() const;
+    int getTempoGasGeben() const;
+
+    // Id of the first open stop in plan order; -1 if none.
+    int findNaechsteStation() const;
+    // Position of that stop in the plan; -1 (with a debug line) if absent.
+    int findStationIndex(int stationId) const;
+
+    // Starts a leg: a timed local drive inside one city, or the links of the
+    // network's route between two cities (none when no route is found).
     void setRoute(int vonStadt, int vonOrt, int nachStadt, int nachOrt);
+    // Drives that many game seconds; true when the leg's end is reached. A
+    // step never runs past the end of the current link.
+    bool driveStep(int sekunden);
+    // Burns fuel for km on the tractor; an empty tank is filled and paid.
+    void tanken(float km);
+    // Wears tractor and trailer by km.
+    void addVerschleiss(float km);
 
     // The tour plan is written before the route.
     void save(QDataStream &out) const;

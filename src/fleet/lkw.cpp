@@ -1,6 +1,8 @@
 #include "fleet/lkw.h"
 
+#include "core/datenbank.h"
 #include "core/savestream.h"
+#include "fleet/lkwkategorie.h"
 
 void Lkw::save(QDataStream &out) const
 {
@@ -68,8 +70,19 @@ void Lkw::load(QDataStream &in)
     in >> r >> t;
     reifenKm = r;
     tankinhalt = t;
-    SaveStream::check(in, id >= 0 && kategorie >= 0 && kategorie <= 5 && schadstoffklasse >= 0
-                              && schadstoffklasse <= 1 && verschleiss >= 0.0f && verschleiss <= 100.0f);
+    // A vehicle type must be one of the static table (when it is loaded) and
+    // fit the category; links to other records are checked by the game.
+    bool typOk = lkwTypId == -1 || Datenbank::lkwtyp.isEmpty();
+    if (!typOk) {
+        const auto t = Datenbank::lkwtyp.constFind(lkwTypId);
+        typOk = t != Datenbank::lkwtyp.constEnd() && t->kategorie == kategorie;
+    }
+    SaveStream::check(in, id >= 0 && kategorie >= 0 && kategorie <= 5 && typOk && gespannId >= -1
+                              && schadstoffklasse >= 0 && schadstoffklasse <= 1 && versicherung >= -1
+                              && deckung >= -1 && deckung <= 1 && filialeId >= -1 && kreditId >= -1
+                              && leasingId >= -1 && verschleiss >= 0.0f && verschleiss <= 100.0f
+                              && tankinhalt >= -1 && tankinhalt <= LkwKategorie::tankgroesse(kategorie)
+                              && (ausstattung & ~7) == 0);
 }
 
 bool Lkw::operator==(const Lkw &o) const
