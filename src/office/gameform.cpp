@@ -77,7 +77,7 @@ OfficeState GameForm::officeState()
     if (!g)
         return s;
     s.hasDocs = g->hasDocs != 0;
-    s.pdaAlarm = g->pda.alarmFlash;
+    s.pdaAlarm = g->pda.alarmPhase;
     if (auto *screen = dynamic_cast<GameForm *>(g->host)) {
         if (screen->telefonFrame)
             s.bellRinging = screen->telefonFrame->klingelt;

@@ -4,50 +4,82 @@
 #include "core/savestream.h"
 #include "platform/debuglog.h"
 
-Pda::Pda(QObject *parent) : QObject(parent) {}
+#include <QTimer>
+
+Pda::Pda(QObject *parent) : QObject(parent), alarmTimer(new QTimer(this)) {}
+
+void Pda::addTermin(Termin termin)
+{
+    // An entry without a date-time could never be shown, rung or loaded again.
+    if (!termin.zeit.isValid()) {
+        DebugLog::line(QStringLiteral("Kalender: Termin ohne Zeit verworfen"));
+        return;
+    }
+    DebugLog::line(QStringLiteral("Kalender time date ") + termin.zeit.time().toString() + QLatin1Char(' ')
+                   + termin.zeit.date().toString() + QStringLiteral(" added"));
+    auto it = termine.find(termin.zeit);
+    if (it == termine.end()) {
+        termine.insert(termin.zeit, termin);
+        return;
+    }
+    it->text += QLatin1Char('\n') + termin.text;
+    it->alarm = termin.alarm;
+}
+
+void Pda::removeTermin(const QDateTime &zeit)
+{
+    const int n = termine.remove(zeit);
+    DebugLog::line(QStringLiteral("Kalender removed ") + QString::number(n));
+}
 
 void Pda::onHourChanged()
 {
-    if (!game)
+    Game *g = Game::instance();
+    if (!g || g->vorspulen)
         return;
-    // An alarm rings in the hour its entry falls into.
-    const QDateTime jetzt = game->currentDateTime();
-    for (const Termin &t : qAsConst(termine)) {
-        if (t.alarm && t.zeit.isValid() && t.zeit <= jetzt && t.zeit.secsTo(jetzt) < 3600) {
-            alarmTicks = AlarmTicks;
-            emit signalAlarm();
-            break;
+    // The hour step may stop short of the full hour; then nothing rings.
+    const QDateTime jetzt = g->currentDateTime();
+    for (auto it = termine.cbegin(); it != termine.cend(); ++it) {
+        if (it->zeit == jetzt && it->alarm != 0) {
+            alarmZaehler = AlarmPhasen;
+            alarmTimer->start(AlarmIntervallMs);
         }
     }
 }
 
 void Pda::save(QDataStream &out)
 {
-    out << qint32(notizen.size());
-    for (const QString &n : qAsConst(notizen))
-        out << n;
+    out << notizen;
     out << qint32(termine.size());
-    for (const Termin &t : qAsConst(termine))
-        out << t.zeit << t.text << t.alarm;
-    DebugLog::line(QStringLiteral("Pda: ") + QString::number(termine.size()) + QStringLiteral(" Termine gespeichert."));
+    for (auto it = termine.cbegin(); it != termine.cend(); ++it)
+        out << it->zeit << it->text << qint32(it->alarm);
+    DebugLog::line(QStringLiteral("PdaKalender: ") + QString::number(termine.size())
+                   + QStringLiteral(" Eintraege gespeichert."));
 }
 
 void Pda::load(QDataStream &in)
 {
-    int n = SaveStream::readCount(in, 4);
-    notizen.clear();
-    for (int i = 0; i < n && SaveStream::ok(in); ++i) {
-        QString s;
-        in >> s;
-        notizen.append(s);
+    // Read into locals first: a damaged block leaves the organiser as it was.
+    QString n;
+    in >> n;
+    // QDateTime 9 bytes, the shortest QString 4, the alarm 4.
+    const int anzahl = SaveStream::readCount(in, 9 + 4 + 4);
+    if (!SaveStream::ok(in))
+        return;
+    QMap<QDateTime, Termin> t;
+    for (int i = 0; i < anzahl; ++i) {
+        Termin e;
+        in >> e.zeit >> e.text;
+        e.alarm = SaveStream::readInt(in, 0, 1);
+        if (!SaveStream::ok(in))
+            return;
+        if (!e.zeit.isValid()) {
+            SaveStream::fail(in);
+            return;
+        }
+        t.insert(e.zeit, e); // a repeated date-time replaces the earlier entry
     }
-    n = SaveStream::readCount(in, 9 + 4 + 1);
-    termine.clear();
-    for (int i = 0; i < n && SaveStream::ok(in); ++i) {
-        Termin t;
-        in >> t.zeit >> t.text >> t.alarm;
-        termine.append(t);
-    }
-    if (SaveStream::ok(in))
-        DebugLog::line(QStringLiteral("Pda: ") + QString::number(n) + QStringLiteral(" Termine geladen."));
+    notizen = n;
+    termine = t;
+    DebugLog::line(QStringLiteral("PdaKalender: ") + QString::number(anzahl) + QStringLiteral(" Eintraege geladen."));
 }

@@ -1,27 +1,53 @@
 #pragma once
 
 #include <QFrame>
+#include <QPoint>
 
 #include "ui_pdaframe.h"
 
-class QTimer;
+class GameForm;
+class PdaMainmenu;
+class PdaKalender;
+class PdaRechner;
+class PdaNotes;
 
-// The organiser on the desk: calendar and notes.
+// The handheld organiser on the office desk: a device picture with a display
+// showing one page (menu, calendar, calculator, notes), hardware buttons,
+// dragging, and the appointment alarm.
 class PdaFrame : public QFrame, public Ui::PdaFrame
 {
     Q_OBJECT
 
 public:
+    enum Seite { SeiteMenu = 0, SeiteKalender = 1, SeiteRechner = 2, SeiteNotizen = 3 };
+
     explicit PdaFrame(QWidget *parent);
 
-    QTimer *alarmTimer() const { return m_alarmTimer; }
+    // The offer calculation opens the calculator directly.
+    void showRechner();
+
+    QTimer *alarmTimer() const;
+
+    PdaMainmenu *mainmenu = nullptr;
+    PdaKalender *kalender = nullptr;
+    PdaRechner *rechner = nullptr;
+    PdaNotes *notes = nullptr;
 
 signals:
-    // The pointer entered the panel; the in-game screen clears its hover.
+    // The pointer entered the organiser; the office clears its highlight.
     void signalEntered();
 
 public slots:
-    // Alarm timer: counts the organiser's alarm ticks down and flashes.
+    void onKalenderButtonClicked();
+    void onRechnerButtonClicked();
+    void onNotesButtonClicked();
+    void onCloseButtonClicked();
+    void onKorbButtonClicked();
+    void onUpButtonClicked();
+    void onDownButtonClicked();
+    void onLeftButtonClicked();
+    void onRightButtonClicked();
+    // One alarm phase, run by the model's alarm timer.
     void beepPda();
 
 protected:
@@ -31,8 +57,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void repaintOffice();
+    void scrollSeite(int schritte);
+
+    QWidget *m_office = nullptr;
     bool m_dragging = false;
-    int m_pressX = 0, m_pressY = 0;
-    int m_startX = 0, m_startY = 0;
-    QTimer *m_alarmTimer;
+    QPoint m_dragCursor;
+    QPoint m_dragPos;
 };

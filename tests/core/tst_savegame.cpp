@@ -103,8 +103,8 @@ std::unique_ptr<Game> populatedGame()
     g->werbeagentur.homepage = 1;
     g->werbeagentur.tvTage = 9;
     g->praemien.grantHausPraemie(3);
-    g->pda.notizen << QStringLiteral("Reifen prüfen");
-    g->pda.termine.append(Termin{g->currentDateTime().addDays(1), QStringLiteral("Bank"), true});
+    g->pda.notizen = QStringLiteral("Reifen prüfen");
+    g->pda.addTermin(Termin{g->currentDateTime().addDays(1), QStringLiteral("Bank"), 1});
 
     Auftrag a;
     a.preis = 123456;

@@ -38,7 +38,7 @@ QByteArray realSavegame()
     g->fuhrpark.addGenehmigung(gen);
     g->ablage.addAuftragsanfrage(0);
     g->privatbank.addDauerauftrag(QStringLiteral("Vermieter"), QStringLiteral("Miete"), 90000, 1);
-    g->pda.notizen << QStringLiteral("Reifen prüfen");
+    g->pda.notizen = QStringLiteral("Reifen prüfen");
     for (int i = 0; i < 5; ++i)
         g->addLogMessage(QStringLiteral("Meldung %1").arg(i));
 

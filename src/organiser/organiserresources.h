@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the organiser's compiled-in pictures (the library is static).
+namespace OrganiserResources {
+void init();
+}
