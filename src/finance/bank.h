@@ -1,8 +1,8 @@
 #pragma once
 
 #include "finance/dauerauftrag.h"
+#include "finance/kredit.h"
 #include "finance/umsatz.h"
-#include "fleet/statistikwert.h"
 
 #include <QDataStream>
 #include <QList>
@@ -10,50 +10,56 @@
 #include <QObject>
 #include <QString>
 
-// A bank account: balance, transactions, standing orders and the weekly
-// balance samples. The private and the business account behave alike.
+// A bank account: balance, the transactions of the last 60 days, standing
+// orders, credits, weekly samples of debits and credits, and the monthly
+// booking run. The private and the business account derive from it.
 class Bank : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int MaxStatistik = 20;
-    // Transactions kept for the statement; older ones are dropped.
-    static constexpr int MaxUmsaetze = 500;
+    static constexpr int AnzahlZinssaetze = 5;
+    // Transactions this many days old leave the statement at the month change.
+    static constexpr int UmsatzAlterTage = 61;
+    static const double BasisZinssaetze[AnzahlZinssaetze];
 
     explicit Bank(QObject *parent = nullptr);
 
     // New-game start balance by the running game's difficulty.
     virtual void initKontostand() = 0;
+    // The five credit-offer rates: base rate times faktor.
+    virtual void updateZinssaetze(double faktor) = 0;
 
-    int addDauerauftrag(const QString &empfaenger, const QString &text, int betrag, int intervall);
     void debit(const QString &text, int betrag);
     void credit(const QString &text, int betrag);
+    // "%d,%02d EUR", with a minus sign for any negative amount.
+    static QString betragText(int cent);
+    QString getKontostandText() const;
+    int addDauerauftrag(const QString &empfaenger, const QString &text, int betrag, int intervall);
+    int addKredit(const QString &empfaenger, const QString &text, int laufzeit, double zinssatz, int monatsrate);
+    // Sum of the monthly instalments of the remaining credits.
+    int getKreditraten() const;
 
-    // Whether a standing order created on `erstellt` is due in the month of `heute`.
-    static bool isFaellig(const Dauerauftrag &d, const QDate &heute);
-
-    void save(QDataStream &out);
-    void load(QDataStream &in);
-
-    int kontostand = 0;           // cents, negative when overdrawn
-    int naechsteDauerauftragId = 0;
     QList<Umsatz> umsaetze;       // oldest first
     QMap<int, Dauerauftrag> dauerauftraege;
-    QList<Statistikwert> statistik;
-
-signals:
-    void signalPleite();
-    void signalDataChanged();
-
-public slots:
-    void onDayChanged();
-    void onWeekChanged();
-    void onMonthChanged();
+    QMap<int, Kredit> kredite;
+    QList<Umsatz> statistik;      // weekly samples, oldest first
+    int kontostand = 0;           // cents, negative when overdrawn
+    int nextKreditId = 0;
+    int nextDauerauftragId = 0;
+    int jahresCountdown = 12;
+    int halbjahresCountdown = 6;
+    int angebotsTage = 0;
 
 protected:
-    virtual const char *name() const = 0;
-
-private:
-    void buche(const QString &text, int betrag);
+    // The shared bodies of the subclasses' slots and blocks.
+    void monatsabschluss();
+    void wochenabschluss();
+    void saveKopf(QDataStream &out) const;
+    void loadKopf(QDataStream &in);
+    void saveZinssaetze(QDataStream &out, const double *saetze) const;
+    void loadZinssaetze(QDataStream &in, double *saetze);
+    void saveListen(QDataStream &out) const;
+    void loadListen(QDataStream &in);
 };

@@ -3,14 +3,15 @@
 #include <QDate>
 #include <QString>
 
-// A standing order: booked every `intervall` months (1, 6 or 12) from its
-// creation date by the bank's monthly run.
+// A standing order on a bank account. The monthly run debits it every month
+// (intervall 1), every half year (6) or every year (12); any other interval
+// is kept and shown but never falls due.
 struct Dauerauftrag
 {
     int id = -1;
-    QDate datum;
-    QString text;
-    QString empfaenger;
+    QDate datum;                  // created
+    QString text;                 // booking text of each debit
+    QString empfaenger;           // payee
     int betrag = 0;               // cents
     int intervall = 1;            // months
 

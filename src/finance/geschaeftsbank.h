@@ -9,9 +9,23 @@ class Geschaeftsbank : public Bank
 
 public:
     explicit Geschaeftsbank(QObject *parent = nullptr);
-    // 10000000, 5000000 or 2500000 cents by difficulty 0, 1, 2.
-    void initKontostand() override;
 
-protected:
-    const char *name() const override { return "Geschaeftsbank"; }
+    // 10000000, 5000000, 2500000 or 1000000000 cents by difficulty 0..3.
+    void initKontostand() override;
+    void updateZinssaetze(double faktor) override;
+
+    void save(QDataStream &out);
+    void load(QDataStream &in);
+
+    int jahresumsatz = 0;
+    int dispoTage = 0;
+    double zinssaetze[AnzahlZinssaetze];
+
+signals:
+    void signalPleite();
+
+public slots:
+    void onDayChanged();
+    void onMonthChanged();
+    void onWeekChanged();
 };

@@ -9,9 +9,21 @@ class Privatbank : public Bank
 
 public:
     explicit Privatbank(QObject *parent = nullptr);
-    // 1000000, 500000 or 250000 cents by difficulty 0, 1, 2.
-    void initKontostand() override;
 
-protected:
-    const char *name() const override { return "Privatbank"; }
+    // 1000000, 500000, 250000 or 100000000 cents by difficulty 0..3.
+    void initKontostand() override;
+    void updateZinssaetze(double faktor) override;
+
+    void save(QDataStream &out);
+    void load(QDataStream &in);
+
+    double zinssaetze[AnzahlZinssaetze];
+
+signals:
+    void signalPleite();
+
+public slots:
+    void onDayChanged();
+    void onMonthChanged();
+    void onWeekChanged();
 };

@@ -1,11 +1,12 @@
 #pragma once
 
-// A cargo-insurance offer.
+// A cargo-insurance offer; an order's `versicherung` is an index into the
+// market's list of them.
 struct Transportversicherung
 {
-    int versicherer = 0;          // key of Datenbank::versicherung
-    int selbstbeteiligung = 0;    // cents
-    int betrag = 0;               // cents
+    int versicherer = 0;          // key of the static table versicherung
+    int selbstbeteiligung = 0;    // cents per claim
+    int betrag = 0;               // cents per month
 
     bool operator==(const Transportversicherung &o) const
     {

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-// A one-off expense entry of accounting.
+// A one-off expense, kept 180 days.
 struct VariableKosten
 {
     QDate datum;

@@ -74,7 +74,7 @@ void addLagerkosten(int betrag)
         Verbindlichkeit v;
         v.datum = g->datum;
         v.betrag = betrag;
-        v.text = QCoreApplication::translate("Auftragsverwaltung", "Lagerkosten");
+        v.betreff = QCoreApplication::translate("Auftragsverwaltung", "Lagerkosten");
         v.bezahlt = false;
         g->rechnungswesen.verbindlichkeiten.append(v);
     }

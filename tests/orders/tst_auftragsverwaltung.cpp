@@ -301,7 +301,7 @@ private slots:
         const Verbindlichkeit v = g->rechnungswesen.verbindlichkeiten.last();
         QCOMPARE(v.datum, QDate(2026, 4, 1));
         QCOMPARE(v.betrag, 6600);
-        QCOMPARE(v.text, QStringLiteral("Lagerkosten"));
+        QCOMPARE(v.betreff, QStringLiteral("Lagerkosten"));
         QVERIFY(!v.bezahlt);
         av->onMonthChanged();
         QCOMPARE(g->rechnungswesen.verbindlichkeiten.size(), vorher + 1);
@@ -342,7 +342,7 @@ private slots:
         const int weg = fertig(366);
         const int offen = fertig(400);
         Rechnung r;
-        r.nummer = 99;
+        r.nr = 99;
         r.auftrag = offen;
         g->rechnungswesen.rechnungen.insert(99, r);
         Auftrag laufend = neuerAuftrag(10);
