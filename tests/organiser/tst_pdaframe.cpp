@@ -23,6 +23,13 @@ class TestPdaFrame : public QObject
 
     int seite() const { return frame->m_stackedWidget->currentIndex(); }
 
+    void maus(QEvent::Type typ, QPoint global, Qt::MouseButtons knoepfe)
+    {
+        QMouseEvent e(typ, frame->mapFromGlobal(global), global,
+                      typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, knoepfe, Qt::NoModifier);
+        QApplication::sendEvent(frame, &e);
+    }
+
 private slots:
     void init()
     {
@@ -185,13 +192,6 @@ private slots:
         frame->showRechner();
         QCOMPARE(seite(), 2);
         QCOMPARE(frame->pos(), QPoint(10, 20));
-    }
-
-    void maus(QEvent::Type typ, QPoint global, Qt::MouseButtons knoepfe)
-    {
-        QMouseEvent e(typ, frame->mapFromGlobal(global), global,
-                      typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, knoepfe, Qt::NoModifier);
-        QApplication::sendEvent(frame, &e);
     }
 
     void dragging()
