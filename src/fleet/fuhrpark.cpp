@@ -425,7 +425,220 @@ void Fuhrpark::onMonthChanged() {}
 
 void Fuhrpark::onUpdateLkws(int sekunden)
 {
-    Q_UNUSED(sekunden);
+    if (!game)
+        return;
+    const QDateTime jetzt = game->currentDateTime();
+    // The slots behind the signals run at once; they must not add or remove
+    // road trains, but the visit goes over a copy of the ids all the same.
+    const QList<int> ids = gespanne.keys();
+    for (int id : ids) {
+        auto it = gespanne.find(id);
+        if (it == gespanne.end())
+            continue;
+        const auto fahrer = game->personal.mitarbeiter.constFind(it->fahrerId);
+        if (it->fahrerId == -1 || fahrer == game->personal.mitarbeiter.constEnd()
+            || fahrer->status != Mitarbeiter::Aktiv)
+            continue;
+        const int alterStatus = it->status;
+        // Signals are collected while the record is worked on and sent after,
+        // in the order consignment, tour plan, movement, status.
+        QList<Meldung> meldungen;
+        schritt(it.value(), sekunden, jetzt, meldungen);
+        const bool geaendert = it->status != alterStatus;
+        for (const Meldung &m : qAsConst(meldungen)) {
+            switch (m.art) {
+            case Meldung::Eingeladen: emit signalSendungEingeladen(m.wert); break;
+            case Meldung::Ausgeladen: emit signalSendungAusgeladen(m.wert); break;
+            case Meldung::Tourplan: emit signalTourplanChanged(m.wert); break;
+            case Meldung::Bewegt: emit signalGespannMoved(m.wert); break;
+            }
+        }
+        if (geaendert)
+            emit signalGespannStatusChanged(id);
+    }
+}
+
+namespace {
+
+QString lkwText(const Gespann &g, const QString &text)
+{
+    return QStringLiteral("LKW ") + g.getKennzeichen() + text;
+}
+
+} // namespace
+
+void Fuhrpark::schritt(Gespann &g, int sekunden, const QDateTime &jetzt, QList<Meldung> &meldungen)
+{
+    switch (g.status) {
+    case GespannStatus::Filiale: {
+        if (g.disponentId != -1 && g.auslieferungen >= 2)
+            return;
+        g.stationId = g.findNaechsteStation();
+        if (g.stationId == -1)
+            return;
+        const TourStation &st = g.tourStationen.at(g.findStationIndex(g.stationId));
+        if (st.abfahrt.isValid() && jetzt < st.abfahrt)
+            return;
+        const int stadt = st.stadtId;
+        const int ort = st.ort;
+        g.status = GespannStatus::Tour;
+        g.setRoute(g.getFilialStadt(), Standortart::Filiale, stadt, ort);
+        game->addLogMessage(lkwText(g, QStringLiteral(" startet Tour nach ") + stadtName(stadt)
+                                           + QStringLiteral(".")));
+        return;
+    }
+    case GespannStatus::Wartet: {
+        const int naechste = g.findNaechsteStation();
+        if (naechste != g.stationId) {
+            g.status = GespannStatus::Tour;
+            g.stationId = naechste;
+            if (naechste == -1) {
+                g.setRoute(g.nachStadt, g.nachOrt, g.getFilialStadt(), Standortart::Filiale);
+            } else {
+                const TourStation st = g.tourStationen.at(g.findStationIndex(naechste));
+                g.setRoute(g.nachStadt, g.nachOrt, st.stadtId, st.ort);
+            }
+            return;
+        }
+        if (naechste == -1)
+            return;
+        TourStation &st = g.tourStationen[g.findStationIndex(naechste)];
+        if (st.geplant.isValid() && jetzt < st.geplant)
+            return;
+        if (st.art != TourStation::Einladen && st.art != TourStation::Ausladen)
+            return;
+        int ausstattung = 0;
+        const auto sd = game->auftragsverwaltung.sendungen.constFind(st.sendungId);
+        if (sd != game->auftragsverwaltung.sendungen.constEnd()) {
+            const auto a = game->auftragsverwaltung.auftraege.constFind(sd->auftragNr);
+            if (a != game->auftragsverwaltung.auftraege.constEnd())
+                ausstattung = a->frachtdaten.ausstattung;
+        }
+        int minuten = 0;
+        if ((ausstattung & 1) && !(g.ausstattung & 1))
+            minuten += 30 + WinRand::rand() % 60;
+        if ((ausstattung & 2) && !(g.ausstattung & 2))
+            minuten += 60 + WinRand::rand() % 60;
+        st.erledigt = 1;
+        g.wartezeit = st.menge * 180 + minuten * 60;
+        if (st.art == TourStation::Einladen) {
+            g.status = GespannStatus::Einladen;
+            game->addLogMessage(lkwText(g, QStringLiteral(" lädt Ware in ") + stadtName(g.nachStadt)
+                                               + QStringLiteral(" ein.")));
+        } else {
+            g.status = GespannStatus::Ausladen;
+            game->addLogMessage(lkwText(g, QStringLiteral(" lädt Ware in ") + stadtName(g.nachStadt)
+                                               + QStringLiteral(" aus.")));
+        }
+        return;
+    }
+    case GespannStatus::Tour:
+        if (g.driveStep(sekunden))
+            ankunft(g);
+        meldungen.append(Meldung{Meldung::Bewegt, g.id});
+        return;
+    case GespannStatus::Einladen:
+    case GespannStatus::Ausladen: {
+        g.wartezeit = qMax(0, g.wartezeit - sekunden);
+        if (g.wartezeit != 0)
+            return;
+        const bool laden = g.status == GespannStatus::Einladen;
+        const int index = g.findStationIndex(g.stationId);
+        int sendung = -1;
+        if (index != -1) {
+            g.tourStationen[index].erledigt = 2;
+            sendung = g.tourStationen.at(index).sendungId;
+        }
+        game->addLogMessage(lkwText(g, laden ? QStringLiteral(" hat Einladen beendet.")
+                                             : QStringLiteral(" hat Ausladen beendet.")));
+        if (!laden && index != -1) {
+            for (int i = g.tourStationen.size() - 1; i >= 0; --i) {
+                if (g.tourStationen.at(i).sendungId == sendung)
+                    g.tourStationen.removeAt(i);
+            }
+            g.auslieferungen += 1;
+            g.letzteAuslieferung = jetzt;
+        }
+        naechsteEtappe(g);
+        // A stop removed during its service ends without a consignment signal.
+        if (index != -1)
+            meldungen.append(Meldung{laden ? Meldung::Eingeladen : Meldung::Ausgeladen, sendung});
+        meldungen.append(Meldung{Meldung::Tourplan, g.id});
+        return;
+    }
+    case GespannStatus::Pause:
+    case GespannStatus::Reifenpanne:
+    case GespannStatus::Motorschaden:
+        g.wartezeit -= sekunden;
+        if (g.wartezeit >= 0)
+            return;
+        g.wartezeit = 0;
+        if (g.status != GespannStatus::Pause)
+            g.kmPanne = 0.0f;
+        g.status = GespannStatus::Tour;
+        game->addLogMessage(lkwText(g, QStringLiteral(" setzt Tour fort.")));
+        return;
+    case GespannStatus::KontrolleBAG:
+    case GespannStatus::Polizeikontrolle:
+        g.wartezeit -= sekunden;
+        if (g.wartezeit > 0)
+            return;
+        g.kmKontrolle = 0.0f;
+        g.status = GespannStatus::Tour;
+        game->addLogMessage(lkwText(g, QStringLiteral(" setzt Tour fort.")));
+        return;
+    case GespannStatus::Stau30:
+    case GespannStatus::Stau40:
+    case GespannStatus::Stau45:
+        g.wartezeit -= sekunden;
+        if (g.wartezeit > 0) {
+            if (g.driveStep(sekunden)) {
+                g.kmStau = 0.0f;
+                g.tempo = g.getTempo();
+                g.gasGeben = false;
+                ankunft(g);
+            }
+        } else {
+            g.kmStau = 0.0f;
+            g.tempo = g.gasGeben ? g.getTempoGasGeben() : g.getTempo();
+            g.status = GespannStatus::Tour;
+            g.wartezeit = 0;
+            game->addLogMessage(lkwText(g, QStringLiteral(" setzt Tour fort.")));
+        }
+        meldungen.append(Meldung{Meldung::Bewegt, g.id});
+        return;
+    default:
+        return;
+    }
+}
+
+void Fuhrpark::ankunft(Gespann &g)
+{
+    if (g.stationId == -1) {
+        g.status = GespannStatus::Filiale;
+        game->addLogMessage(lkwText(g, QStringLiteral(" ist zurück in Filiale ") + stadtName(g.getFilialStadt())
+                                           + QStringLiteral(" angekommen.")));
+    } else {
+        g.status = GespannStatus::Wartet;
+        game->addLogMessage(lkwText(g, QStringLiteral(" ist in ") + stadtName(g.nachStadt)
+                                           + QStringLiteral(" angekommen.")));
+    }
+}
+
+void Fuhrpark::naechsteEtappe(Gespann &g)
+{
+    g.status = GespannStatus::Tour;
+    g.stationId = g.findNaechsteStation();
+    const int von = g.nachStadt;
+    const int vonOrt = g.nachOrt;
+    if (g.stationId == -1) {
+        g.setRoute(von, vonOrt, g.getFilialStadt(), Standortart::Filiale);
+        game->addLogMessage(lkwText(g, QStringLiteral(" tritt Heimfahrt an.")));
+    } else {
+        const TourStation st = g.tourStationen.at(g.findStationIndex(g.stationId));
+        g.setRoute(von, vonOrt, st.stadtId, st.ort);
+        game->addLogMessage(lkwText(g, QStringLiteral(" fährt nächste Tourstation an.")));
+    }
 }
 
 void Fuhrpark::onUpdateDisponenten(int sekunden)

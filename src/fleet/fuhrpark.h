@@ -133,6 +133,18 @@ public slots:
     void onTourplanChanged(int gespannId);
 
 private:
+    struct Meldung
+    {
+        enum Art { Eingeladen, Ausgeladen, Tourplan, Bewegt };
+        Art art;
+        int wert;
+    };
+    // One simulation step of one road train through its current state.
+    void schritt(Gespann &g, int sekunden, const QDateTime &jetzt, QList<Meldung> &meldungen);
+    // End of a leg: home at the branch, or at the stop's city.
+    void ankunft(Gespann &g);
+    // After a service: on to the next open stop, or home.
+    void naechsteEtappe(Gespann &g);
     // Stores the vehicle under the next id at that branch.
     int registerLkw(Lkw &lkw, int filialeId);
     void ticketAngekommen(const CharterTicket &t);
