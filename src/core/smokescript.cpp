@@ -122,11 +122,37 @@ SmokeScript::SmokeScript(MainForm *mainForm)
         return true;
     });
     add(2000, [this] {
-        QWidget *screen = m_main->gameScreen();
-        if (!screen)
-            return true;
-        shot(QStringLiteral("desktop"));
-        QMetaObject::invokeMethod(screen, "onToggleDesktop", Qt::DirectConnection);
+        if (m_main->gameScreen())
+            shot(QStringLiteral("desktop"));
+        return true;
+    });
+    // The office computer's applications, opened through its own buttons.
+    const auto openOnDesktop = [this](const char *slot, const char *what) {
+        QObject *desktop = findByClass(m_main->gameScreen(), "DesktopFrame");
+        if (!desktop || !QMetaObject::invokeMethod(desktop, slot, Qt::DirectConnection))
+            say(QStringLiteral("skipped ") + QLatin1String(what) + QStringLiteral(": no such application"));
+        return true;
+    };
+    add(300, [openOnDesktop] { return openOnDesktop("onKarteButtonClicked", "map"); });
+    add(1500, [this] {
+        shot(QStringLiteral("map"));
+        return true;
+    });
+    add(300, [openOnDesktop] { return openOnDesktop("onAuftragButtonClicked", "orders"); });
+    add(1000, [this] {
+        shot(QStringLiteral("orders"));
+        return true;
+    });
+    add(300, [this, openOnDesktop] {
+        openOnDesktop("onBrowserButtonClicked", "browser");
+        if (QObject *browser = findByClass(m_main->gameScreen(), "BrowserForm"))
+            QMetaObject::invokeMethod(browser, "onOpenFrachtboerse", Qt::DirectConnection);
+        return true;
+    });
+    add(2500, [this] {
+        shot(QStringLiteral("frachtboerse"));
+        if (QWidget *screen = m_main->gameScreen())
+            QMetaObject::invokeMethod(screen, "onToggleDesktop", Qt::DirectConnection);
         return true;
     });
     // Put the first-start documents and hints away as a player would, by
@@ -268,6 +294,17 @@ void SmokeScript::next()
         m_steps.removeFirst();
         next();
     });
+}
+
+QObject *SmokeScript::findByClass(QObject *root, const char *className)
+{
+    if (!root)
+        return nullptr;
+    for (QObject *o : root->findChildren<QObject *>()) {
+        if (qstrcmp(o->metaObject()->className(), className) == 0)
+            return o;
+    }
+    return nullptr;
 }
 
 void SmokeScript::shot(const QString &name)

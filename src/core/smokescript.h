@@ -32,6 +32,7 @@ private:
     explicit SmokeScript(MainForm *mainForm);
     void add(int delayMs, std::function<bool()> run);
     void next();
+    static QObject *findByClass(QObject *root, const char *className);
     void shot(const QString &name);
     void say(const QString &text);
 

@@ -74,6 +74,11 @@ void TestSmoke::scriptedRun()
         wanted << QStringLiteral("office");
     if (!out.contains(QStringLiteral("skipped desktop")))
         wanted << QStringLiteral("desktop");
+    // The office computer's map, orders window and freight exchange.
+    for (const char *app : {"map", "orders", "frachtboerse"}) {
+        QVERIFY2(!out.contains(QStringLiteral("skipped ") + QLatin1String(app) + QLatin1Char(':')), qPrintable(report));
+        wanted << QLatin1String(app);
+    }
     if (out.contains(QStringLiteral("evening done")))
         wanted << QStringLiteral("morning");
     for (const QString &name : wanted) {
