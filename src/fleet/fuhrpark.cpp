@@ -689,8 +689,10 @@ void Fuhrpark::ticketAngekommen(const CharterTicket &t)
             s.charterTicket = -1;
             auto a = av.auftraege.find(s.auftragNr);
             if (a != av.auftraege.end()) {
+                // An order already complete is not completed (and invoiced) again.
+                const bool offen = a->offeneMenge > 0 && a->status != Auftragsstatus::Abgeschlossen;
                 a->offeneMenge -= s.menge;
-                if (a->offeneMenge < 1)
+                if (offen && a->offeneMenge < 1)
                     av.completeAuftrag(a.value());
             }
         }

@@ -372,6 +372,54 @@ private slots:
         QVERIFY(!f.hasGenehmigung(s));
     }
 
+    // A plane's consignment of an order already complete is delivered without
+    // completing (and invoicing) the order a second time.
+    void charterArrivalCompletesOnce_data()
+    {
+        QTest::addColumn<int>("offeneMenge");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("abschluesse");
+        QTest::newRow("open order") << 2 << int(Auftragsstatus::Geplant) << 1;
+        QTest::newRow("already complete") << 0 << int(Auftragsstatus::Abgeschlossen) << 0;
+    }
+    void charterArrivalCompletesOnce()
+    {
+        QFETCH(int, offeneMenge);
+        QFETCH(int, status);
+        QFETCH(int, abschluesse);
+        auto g = fleetGame();
+        QVERIFY(g->kunden.kunden.size() >= 2);
+        Auftrag a;
+        a.nummer = 9;
+        a.status = status;
+        a.offeneMenge = offeneMenge;
+        a.frachtdaten.menge = 2;
+        a.frachtdaten.sender = 0;
+        a.frachtdaten.empfaenger = 1;
+        a.frachtdaten.lieferDatum = g->datum;
+        a.frachtdaten.lieferZeit = QTime(23, 0);
+        g->auftragsverwaltung.auftraege.insert(9, a);
+        CharterTicket t;
+        t.art = CharterTicket::Flug;
+        t.abfahrt = g->currentDateTime().addSecs(-7200);
+        t.ankunft = g->currentDateTime().addSecs(-60);
+        const int tid = g->fuhrpark.addTicket(t);
+        Sendung s;
+        s.nummer = 3;
+        s.auftragNr = 9;
+        s.menge = 2;
+        s.status = Sendungsstatus::Charter;
+        s.charterTicket = tid;
+        g->auftragsverwaltung.sendungen.insert(3, s);
+        g->fuhrpark.onUpdateTickets(15);
+        QCOMPARE(g->auftragsverwaltung.sendungen[3].status, int(Sendungsstatus::Geliefert));
+        QCOMPARE(g->fuhrpark.tickets[tid].status, int(CharterTicket::Erledigt));
+        int n = 0;
+        for (const LogMessage &m : g->logMessages)
+            n += m.text == QStringLiteral("Auftrag 000009 wurde abgeschlossen.") ? 1 : 0;
+        QCOMPARE(n, abschluesse);
+    }
+
     void inspectionsDue()
     {
         auto g = fleetGame();
