@@ -133,13 +133,27 @@ SmokeScript::SmokeScript(MainForm *mainForm)
             say(QStringLiteral("skipped ") + QLatin1String(what) + QStringLiteral(": no such application"));
         return true;
     };
+    // Each application greets with its tutorial hint; put it away before the shot.
+    const auto closeHints = [this] {
+        if (QWidget *screen = m_main->gameScreen()) {
+            for (QWidget *w : screen->findChildren<QWidget *>()) {
+                if (w->isVisible() && qstrcmp(w->metaObject()->className(), "TutorialFrame") == 0) {
+                    if (auto *close = w->findChild<QAbstractButton *>(QStringLiteral("m_closeButton")))
+                        close->click();
+                }
+            }
+        }
+        return true;
+    };
     add(300, [openOnDesktop] { return openOnDesktop("onKarteButtonClicked", "map"); });
-    add(1500, [this] {
+    add(1200, closeHints);
+    add(400, [this] {
         shot(QStringLiteral("map"));
         return true;
     });
     add(300, [openOnDesktop] { return openOnDesktop("onAuftragButtonClicked", "orders"); });
-    add(1000, [this] {
+    add(800, closeHints);
+    add(400, [this] {
         shot(QStringLiteral("orders"));
         return true;
     });
@@ -149,7 +163,8 @@ SmokeScript::SmokeScript(MainForm *mainForm)
             QMetaObject::invokeMethod(browser, "onOpenFrachtboerse", Qt::DirectConnection);
         return true;
     });
-    add(2500, [this] {
+    add(2000, closeHints);
+    add(600, [this] {
         shot(QStringLiteral("frachtboerse"));
         if (QWidget *screen = m_main->gameScreen())
             QMetaObject::invokeMethod(screen, "onToggleDesktop", Qt::DirectConnection);
