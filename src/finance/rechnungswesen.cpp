@@ -131,8 +131,6 @@ int Rechnungswesen::createRechnung(const Auftrag &auftrag)
     rechnungen.insert(r.nr, r);
     if (game)
         game->ablage.addKundenRechnung(auftrag.nummer, 0);
-    DebugLog::line(QStringLiteral("Rechnungswesen: Rechnung ") + nr6(r.nr) + QStringLiteral(" zu Auftrag ")
-                   + nr6(r.auftrag) + QStringLiteral(" erstellt."));
     emit signalDataChanged();
     return r.nr;
 }
