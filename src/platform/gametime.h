@@ -9,7 +9,7 @@
 namespace GameTime {
 
 QDateTime make(const QDate &date, const QTime &time);
-QDateTime toGame(const QDateTime &dt);   // same wall-clock fields, spec UTC
+QDateTime toGame(const QDateTime &dt);   // same wall-clock fields, as UTC
 QDateTime nowAsGame();                   // the real local date and time as game time
 int isoWeek(const QDate &date);
 
