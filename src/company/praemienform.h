@@ -1,5 +1,6 @@
 #pragma once
 
+#include "office/deskpaneldrag.h"
 #include <QFrame>
 
 #include "ui_praemienform.h"
@@ -23,7 +24,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool m_dragging = false;
-    int m_pressX = 0, m_pressY = 0;
-    int m_startX = 0, m_startY = 0;
+    DeskPanelDrag m_drag;
 };

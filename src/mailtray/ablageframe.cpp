@@ -29,29 +29,17 @@ void AblageFrame::enterEvent(QEvent *event)
     QFrame::enterEvent(event);
 }
 
-// The panel can be dragged over the office, except while a document blocks it.
 void AblageFrame::mousePressEvent(QMouseEvent *event)
 {
-    Game *g = Game::instance();
-    if ((g && g->formOffen) || !(event->buttons() & Qt::LeftButton))
-        return;
-    m_pressX = event->globalX();
-    m_pressY = event->globalY();
-    m_startX = x();
-    m_startY = y();
-    m_dragging = true;
-    raise();
+    m_drag.press(this, event);
 }
 
 void AblageFrame::mouseMoveEvent(QMouseEvent *event)
 {
-    Game *g = Game::instance();
-    if ((g && g->formOffen) || !m_dragging)
-        return;
-    move(m_startX + event->globalX() - m_pressX, m_startY + event->globalY() - m_pressY);
+    m_drag.move(this, event);
 }
 
 void AblageFrame::mouseReleaseEvent(QMouseEvent *)
 {
-    m_dragging = false;
+    m_drag.release();
 }

@@ -128,26 +128,15 @@ void ClockFrame::enterEvent(QEvent *event)
 
 void ClockFrame::mousePressEvent(QMouseEvent *event)
 {
-    Game *g = Game::instance();
-    if ((g && g->formOffen) || !(event->buttons() & Qt::LeftButton))
-        return;
-    m_pressX = event->globalX();
-    m_pressY = event->globalY();
-    m_startX = x();
-    m_startY = y();
-    m_dragging = true;
-    raise();
+    m_drag.press(this, event);
 }
 
 void ClockFrame::mouseMoveEvent(QMouseEvent *event)
 {
-    Game *g = Game::instance();
-    if ((g && g->formOffen) || !m_dragging)
-        return;
-    move(m_startX + event->globalX() - m_pressX, m_startY + event->globalY() - m_pressY);
+    m_drag.move(this, event);
 }
 
 void ClockFrame::mouseReleaseEvent(QMouseEvent *)
 {
-    m_dragging = false;
+    m_drag.release();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "office/deskpaneldrag.h"
 #include <QDateTime>
 #include <QFrame>
 
@@ -42,8 +43,6 @@ protected:
 private:
     void showTarget();
 
-    bool m_dragging = false;
-    int m_pressX = 0, m_pressY = 0;
-    int m_startX = 0, m_startY = 0;
+    DeskPanelDrag m_drag;
     GameForm *m_gameForm;
 };

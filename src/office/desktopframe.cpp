@@ -244,28 +244,17 @@ void DesktopFrame::enterEvent(QEvent *event)
 
 void DesktopFrame::mousePressEvent(QMouseEvent *event)
 {
-    Game *g = Game::instance();
-    if ((g && g->formOffen) || !(event->buttons() & Qt::LeftButton))
-        return;
-    m_pressX = event->globalX();
-    m_pressY = event->globalY();
-    m_startX = x();
-    m_startY = y();
-    m_dragging = true;
-    raise();
+    m_drag.press(this, event);
 }
 
 void DesktopFrame::mouseMoveEvent(QMouseEvent *event)
 {
-    Game *g = Game::instance();
-    if ((g && g->formOffen) || !m_dragging)
-        return;
-    move(m_startX + event->globalX() - m_pressX, m_startY + event->globalY() - m_pressY);
+    m_drag.move(this, event);
 }
 
 void DesktopFrame::mouseReleaseEvent(QMouseEvent *)
 {
-    m_dragging = false;
+    m_drag.release();
 }
 
 void DesktopFrame::paintEvent(QPaintEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "office/deskpaneldrag.h"
 #include <QFrame>
 #include <QPixmap>
 
@@ -95,9 +96,7 @@ private:
     void setMaxButtonLook();
 
     bool m_maximised = false;
-    bool m_dragging = false;
-    int m_pressX = 0, m_pressY = 0;
-    int m_startX = 0, m_startY = 0;
+    DeskPanelDrag m_drag;
     GameForm *m_gameForm;
     QPixmap m_background;
 };

@@ -215,27 +215,17 @@ void PdaFrame::enterEvent(QEvent *event)
     QFrame::enterEvent(event);
 }
 
-// Dragged over the desk, except while a blocking document is open.
 void PdaFrame::mousePressEvent(QMouseEvent *event)
 {
-    Game *g = Game::instance();
-    if ((g && g->formOffen) || event->button() != Qt::LeftButton)
-        return;
-    m_dragCursor = event->globalPos();
-    m_dragPos = pos();
-    m_dragging = true;
-    raise();
+    m_drag.press(this, event);
 }
 
 void PdaFrame::mouseMoveEvent(QMouseEvent *event)
 {
-    Game *g = Game::instance();
-    if ((g && g->formOffen) || !m_dragging)
-        return;
-    move(m_dragPos + event->globalPos() - m_dragCursor);
+    m_drag.move(this, event);
 }
 
 void PdaFrame::mouseReleaseEvent(QMouseEvent *)
 {
-    m_dragging = false;
+    m_drag.release();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "office/deskpaneldrag.h"
 #include <QFrame>
 #include <QPoint>
 
@@ -61,7 +62,5 @@ private:
     void scrollSeite(int schritte);
 
     QWidget *m_office = nullptr;
-    bool m_dragging = false;
-    QPoint m_dragCursor;
-    QPoint m_dragPos;
+    DeskPanelDrag m_drag;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "office/deskpaneldrag.h"
 #include <QFrame>
 
 #include "ui_telefonframe.h"
@@ -35,8 +36,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool m_dragging = false;
-    int m_pressX = 0, m_pressY = 0;
-    int m_startX = 0, m_startY = 0;
+    DeskPanelDrag m_drag;
     QTimer *m_ringTimer;
 };
