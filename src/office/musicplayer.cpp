@@ -1,5 +1,7 @@
 #include "office/musicplayer.h"
 
+#include "office/officeaudio.h"
+
 #include "platform/debuglog.h"
 #include "platform/paths.h"
 
@@ -8,37 +10,6 @@
 #include <phonon/MediaSource>
 #include <phonon/Path>
 
-#include <QFileInfo>
-#include <QUrl>
-
-namespace OfficeAudio {
-
-// One try at playing the current source; shared by both players.
-bool startPlaying(Phonon::MediaObject *media)
-{
-    if (media->state() == Phonon::ErrorState) {
-        DebugLog::line(QStringLiteral("Error: ") + media->errorString());
-        return false;
-    }
-    media->play();
-    if (media->state() == Phonon::ErrorState) {
-        DebugLog::line(QStringLiteral("Error: ") + media->errorString());
-        return false;
-    }
-    return true;
-}
-
-Phonon::MediaSource sourceFor(const QString &stored)
-{
-    return Phonon::MediaSource(QUrl::fromLocalFile(Paths::data(stored)));
-}
-
-bool fileExists(const QString &stored)
-{
-    return QFileInfo::exists(Paths::data(stored));
-}
-
-} // namespace OfficeAudio
 
 MusicPlayer *MusicPlayer::instance()
 {
@@ -78,19 +49,7 @@ bool MusicPlayer::play(int track)
 {
     currentTrack = track;
     DebugLog::line(QStringLiteral("Playing track %1...").arg(track));
-    mediaObject->stop();
-    mediaObject->clearQueue();
-    const QString file = trackFile(track);
-    if (!file.isEmpty()) {
-        // A missing file would only fail later, inside the back end.
-        if (!OfficeAudio::fileExists(file)) {
-            DebugLog::line(QStringLiteral("Error: ") + Paths::normalize(file)
-                           + QStringLiteral(" nicht gefunden"));
-            return false;
-        }
-        mediaObject->setCurrentSource(OfficeAudio::sourceFor(file));
-    }
-    return OfficeAudio::startPlaying(mediaObject);
+    return OfficeAudio::playFile(mediaObject, trackFile(track));
 }
 
 bool MusicPlayer::isPaused() const

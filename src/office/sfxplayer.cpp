@@ -1,5 +1,7 @@
 #include "office/sfxplayer.h"
 
+#include "office/officeaudio.h"
+
 #include "platform/debuglog.h"
 #include "platform/paths.h"
 
@@ -8,11 +10,6 @@
 #include <phonon/MediaSource>
 #include <phonon/Path>
 
-namespace OfficeAudio {
-bool startPlaying(Phonon::MediaObject *media);
-Phonon::MediaSource sourceFor(const QString &stored);
-bool fileExists(const QString &stored);
-} // namespace OfficeAudio
 
 SfxPlayer *SfxPlayer::instance()
 {
@@ -51,17 +48,5 @@ bool SfxPlayer::play(int effect)
 {
     currentEffect = effect;
     DebugLog::line(QStringLiteral("Playing sfx %1...").arg(effect));
-    mediaObject->stop();
-    mediaObject->clearQueue();
-    const QString file = effectFile(effect);
-    if (!file.isEmpty()) {
-        // A missing file would only fail later, inside the back end.
-        if (!OfficeAudio::fileExists(file)) {
-            DebugLog::line(QStringLiteral("Error: ") + Paths::normalize(file)
-                           + QStringLiteral(" nicht gefunden"));
-            return false;
-        }
-        mediaObject->setCurrentSource(OfficeAudio::sourceFor(file));
-    }
-    return OfficeAudio::startPlaying(mediaObject);
+    return OfficeAudio::playFile(mediaObject, effectFile(effect));
 }
