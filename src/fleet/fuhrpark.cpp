@@ -489,7 +489,8 @@ void Fuhrpark::schritt(Gespann &g, int sekunden, const QDateTime &jetzt, QList<M
     }
     case GespannStatus::Wartet: {
         const int naechste = g.findNaechsteStation();
-        if (naechste != g.stationId) {
+        // A changed plan turns the train; with nothing left it heads home.
+        if (naechste != g.stationId || naechste == -1) {
             g.status = GespannStatus::Tour;
             g.stationId = naechste;
             if (naechste == -1) {
@@ -500,8 +501,6 @@ void Fuhrpark::schritt(Gespann &g, int sekunden, const QDateTime &jetzt, QList<M
             }
             return;
         }
-        if (naechste == -1)
-            return;
         TourStation &st = g.tourStationen[g.findStationIndex(naechste)];
         if (st.geplant.isValid() && jetzt < st.geplant)
             return;

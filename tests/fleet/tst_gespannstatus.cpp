@@ -309,6 +309,11 @@ private slots:
         QCOMPARE(gespann().stationId, -1);
         QCOMPARE(gespann().nachStadt, 100);
         QCOMPARE(gespann().nachOrt, int(Standortart::Filiale));
+        // Waiting with no stop at all does not hold the train for ever.
+        gespann().status = GespannStatus::Wartet;
+        schritt(30);
+        QCOMPARE(gespann().status, int(GespannStatus::Tour));
+        QCOMPARE(gespann().stationId, -1);
     }
 
     // A stop removed during its service: the service ends without a
