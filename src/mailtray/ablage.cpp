@@ -910,7 +910,7 @@ int Ablage::referenzpreis(const Frachtdaten &daten, const Kunde &sender, const K
     }
     const qint64 l = qint64(laenge);
     const qint64 t = qint64(maut);
-    const int rate = minKm + WinRand::rand() % (maxKm - minKm + 1);
+    const int rate = minKm + WinRand::rand() % qMax(1, maxKm - minKm + 1);
     qint64 r = rate * l + t;
     if (l == 0)
         r += 3000;
