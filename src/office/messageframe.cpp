@@ -13,9 +13,8 @@ MessageFrame::MessageFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent
     OfficeResources::init();
     setupUi(this);
     hide();
-    m_state = SlideState::Hidden;
-    m_timeLine = new QTimeLine(250, this);
-    m_timeLine->setFrameRange(0, height());
+    m_slider = new PanelSlider(this, height(), [this](const QSize &s) { return hiddenPos(s); },
+                               [this](const QSize &s) { return shownPos(s); });
     if (Game *g = Game::instance()) {
         for (const LogMessage &m : g->logMessages) {
             if (m_listWidget->count() >= MaxEntries)
@@ -23,7 +22,7 @@ MessageFrame::MessageFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent
             m_listWidget->addItem(entryText(m));
         }
     }
-    connect(m_timeLine, &QTimeLine::frameChanged, this, &MessageFrame::onFrameChanged);
+    connect(m_slider->timeLine(), &QTimeLine::frameChanged, this, &MessageFrame::onFrameChanged);
     if (Game *g = Game::instance())
         connect(g, &Game::signalNewMessage, this, &MessageFrame::onNewMessage);
 }
@@ -31,11 +30,6 @@ MessageFrame::MessageFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent
 QString MessageFrame::entryText(const LogMessage &message)
 {
     return message.time.toString(QStringLiteral("dd.MM.yyyy hh:mm : ")) + message.text;
-}
-
-QSize MessageFrame::screenSize() const
-{
-    return parentWidget() ? parentWidget()->size() : QSize();
 }
 
 QPoint MessageFrame::hiddenPos(const QSize &screen) const
@@ -46,50 +40,6 @@ QPoint MessageFrame::hiddenPos(const QSize &screen) const
 QPoint MessageFrame::shownPos(const QSize &screen) const
 {
     return QPoint((screen.width() - width()) / 2, screen.height() - height());
-}
-
-void MessageFrame::slideIn()
-{
-    if (m_state != SlideState::Hidden)
-        return;
-    move(hiddenPos(screenSize()));
-    show();
-    raise();
-    m_state = SlideState::SlidingIn;
-    m_timeLine->stop();
-    m_timeLine->setCurrentTime(0);
-    m_timeLine->start();
-}
-
-void MessageFrame::slideOut()
-{
-    if (m_state != SlideState::Shown)
-        return;
-    move(shownPos(screenSize()));
-    m_state = SlideState::SlidingOut;
-    m_timeLine->stop();
-    m_timeLine->setCurrentTime(0);
-    m_timeLine->start();
-}
-
-void MessageFrame::onFrameChanged(int frame)
-{
-    const QSize s = screenSize();
-    const int endFrame = height();
-    if (m_state == SlideState::SlidingIn) {
-        move(x(), s.height() - frame);
-        if (frame >= endFrame) {
-            m_state = SlideState::Shown;
-            m_timeLine->stop();
-        }
-    } else if (m_state == SlideState::SlidingOut) {
-        move(x(), s.height() - height() + frame);
-        if (frame >= endFrame) {
-            hide();
-            m_state = SlideState::Hidden;
-            m_timeLine->stop();
-        }
-    }
 }
 
 void MessageFrame::onNewMessage(const LogMessage &message)

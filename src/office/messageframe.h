@@ -2,10 +2,11 @@
 
 #include <QFrame>
 
+#include "office/panelslider.h"
+
 #include "ui_messageframe.h"
 
 class GameForm;
-class QTimeLine;
 struct LogMessage;
 
 // The message line: the game's log, newest first, sliding in at the bottom.
@@ -18,22 +19,19 @@ public:
 
     explicit MessageFrame(GameForm *parent);
 
-    int state() const { return m_state; }
-    QTimeLine *timeLine() const { return m_timeLine; }
-    void slideIn();
-    void slideOut();
+    int state() const { return m_slider->state(); }
+    QTimeLine *timeLine() const { return m_slider->timeLine(); }
+    void slideIn() { m_slider->slideIn(); }
+    void slideOut() { m_slider->slideOut(); }
     QPoint hiddenPos(const QSize &screen) const;
     QPoint shownPos(const QSize &screen) const;
     static QString entryText(const LogMessage &message);
 
 public slots:
-    void onFrameChanged(int frame);
+    void onFrameChanged(int frame) { m_slider->onFrameChanged(frame); }
     void onNewMessage(const LogMessage &message);
 
 private:
-    QSize screenSize() const;
-
-    int m_state;
-    QTimeLine *m_timeLine;
+    PanelSlider *m_slider;
     GameForm *m_gameForm;
 };

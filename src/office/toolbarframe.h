@@ -2,15 +2,11 @@
 
 #include <QFrame>
 
+#include "office/panelslider.h"
+
 #include "ui_toolbarframe.h"
 
 class GameForm;
-class QTimeLine;
-
-// Sliding states shared by the toolbar and the message line.
-namespace SlideState {
-enum { Hidden = 0, Shown = 1, SlidingOut = 2, SlidingIn = 3 };
-}
 
 // Column of seven picture buttons that slides in at the right edge.
 class ToolbarFrame : public QFrame, public Ui::ToolbarFrame
@@ -20,21 +16,18 @@ class ToolbarFrame : public QFrame, public Ui::ToolbarFrame
 public:
     explicit ToolbarFrame(GameForm *parent);
 
-    int state() const { return m_state; }
-    QTimeLine *timeLine() const { return m_timeLine; }
-    void slideIn();
-    void slideOut();
+    int state() const { return m_slider->state(); }
+    QTimeLine *timeLine() const { return m_slider->timeLine(); }
+    void slideIn() { m_slider->slideIn(); }
+    void slideOut() { m_slider->slideOut(); }
     // Resting places inside a screen of the given size.
     QPoint hiddenPos(const QSize &screen) const;
     QPoint shownPos(const QSize &screen) const;
 
 public slots:
-    void onFrameChanged(int frame);
+    void onFrameChanged(int frame) { m_slider->onFrameChanged(frame); }
 
 private:
-    QSize screenSize() const;
-
-    int m_state;
-    QTimeLine *m_timeLine;
+    PanelSlider *m_slider;
     GameForm *m_gameForm;
 };
