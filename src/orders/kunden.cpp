@@ -321,8 +321,8 @@ void Kunden::onDayChanged()
     Game *g = Game::instance();
     if (!g)
         return;
-    taeglicheNachfrage(g->schwierigkeit, g->ansehen, g->werbeagentur.homepage,
-                       g->werbeagentur.printTage, g->werbeagentur.tvTage,
+    taeglicheNachfrage(g->schwierigkeit, g->ansehen, g->werbeagentur.homepageStatus,
+                       g->werbeagentur.printwerbung.tageUebrig, g->werbeagentur.tvWerbung.tageUebrig,
                        [g](int kunde) { g->ablage.addAuftragsanfrage(kunde); });
 }
 

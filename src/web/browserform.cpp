@@ -192,7 +192,7 @@ void BrowserForm::onOpenFrachtboerse()
 
 void BrowserForm::onOpenSpedition()
 {
-    const int status = Game::instance() ? Game::instance()->werbeagentur.homepage : 0;
+    const int status = Game::instance() ? Game::instance()->werbeagentur.homepageStatus : 0;
     switch (status) {
     case 0:
         openPage(new RarurozezWebPage(this));

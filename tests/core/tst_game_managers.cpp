@@ -266,13 +266,13 @@ private slots:
     void werbeagenturCountsDown()
     {
         Werbeagentur w;
-        w.printTage = 2;
-        w.tvTage = 1;
+        w.printwerbung.tageUebrig = 2;
+        w.tvWerbung.tageUebrig = 1;
         w.onDayChanged();
         w.onDayChanged();
         w.onDayChanged();
-        QCOMPARE(w.printTage, 0);
-        QCOMPARE(w.tvTage, 0);
+        QCOMPARE(w.printwerbung.tageUebrig, 0);
+        QCOMPARE(w.tvWerbung.tageUebrig, 0);
     }
 };
 

@@ -100,8 +100,8 @@ std::unique_ptr<Game> populatedGame()
     lager.betrag = 300;
     g->rechnungswesen.verbindlichkeiten.append(lager);
     g->rechnungswesen.haftDatum = g->datum.addDays(40);
-    g->werbeagentur.homepage = 1;
-    g->werbeagentur.tvTage = 9;
+    g->werbeagentur.homepageStatus = 1;
+    g->werbeagentur.tvWerbung.tageUebrig = 9;
     g->praemien.grantHausPraemie(3);
     g->pda.notizen = QStringLiteral("Reifen prüfen");
     g->pda.addTermin(Termin{g->currentDateTime().addDays(1), QStringLiteral("Bank"), 1});
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(l->rechnungswesen.verbindlichkeiten.size(), g->rechnungswesen.verbindlichkeiten.size());
         QCOMPARE(l->rechnungswesen.haftDatum, g->rechnungswesen.haftDatum);
         QCOMPARE(l->versicherungen.transportversicherungen.size(), g->versicherungen.transportversicherungen.size());
-        QCOMPARE(l->werbeagentur.tvTage, 9);
+        QCOMPARE(l->werbeagentur.tvWerbung.tageUebrig, 9);
         QVERIFY(l->praemien.hasHausPraemie(3));
         QCOMPARE(l->pda.termine, g->pda.termine);
         QCOMPARE(l->auftragsverwaltung.auftraege.size(), 1);

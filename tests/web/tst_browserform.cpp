@@ -143,14 +143,14 @@ private slots:
     {
         Game g;
         BrowserForm b;
-        g.werbeagentur.homepage = 0;
+        g.werbeagentur.homepageStatus = 0;
         b.m_homeButton->click();
         QVERIFY(qobject_cast<RarurozezWebPage *>(b.currentPage()));
-        g.werbeagentur.homepage = 1;
+        g.werbeagentur.homepageStatus = 1;
         b.onOpenSpedition();
         QVERIFY(!qobject_cast<RarurozezWebPage *>(b.currentPage()));
         QPointer<WebPage> company = b.currentPage();
-        g.werbeagentur.homepage = 7;
+        g.werbeagentur.homepageStatus = 7;
         b.onOpenSpedition();
         QCOMPARE(b.currentPage(), company.data());
     }
