@@ -44,6 +44,14 @@ void PieView::zaehleNeu()
     }
 }
 
+// A model reset announces no removed rows, so the counters would keep the old slices.
+void PieView::reset()
+{
+    QAbstractItemView::reset();
+    zaehleNeu();
+    viewport()->update();
+}
+
 void PieView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                           const QVector<int> &roles)
 {

@@ -13,6 +13,7 @@ public:
     QRect visualRect(const QModelIndex &index) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint &point) const override;
+    void reset() override;
 
     int positiveCount() const { return anzahlPositiv; }
     double positiveSum() const { return summePositiv; }

@@ -124,6 +124,11 @@ private slots:
         QCOMPARE(f.view.positiveCount(), 2);
         QCOMPARE(f.view.positiveSum(), 25.0);
         QCOMPARE(f.view.visualRect(f.model.index(0, 0)), QRect(280, 10, 270, fh));
+
+        // A reset forgets the old slices.
+        f.model.clear();
+        QCOMPARE(f.view.positiveCount(), 0);
+        QCOMPARE(f.view.positiveSum(), 0.0);
     }
 
     void clicksSelectValueOrLabelCell()
