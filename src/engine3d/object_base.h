@@ -20,7 +20,7 @@ public:
     // (and nothing stored) once every slot is taken.
     bool addRenderObject(const std::shared_ptr<gl::render_object_base> &ro)
     {
-        if (!ro || renderObjectCount >= capacity())
+        if (!ro || renderObjectCount < 0 || renderObjectCount >= capacity())
             return false;
         slot(renderObjectCount) = ro;
         const bbox3f &b = ro->boundingBox();
