@@ -38,7 +38,13 @@ void TestSmoke::scriptedRun()
     const QString exe = QDir::current().absoluteFilePath(QStringLiteral("velkor4"));
     QVERIFY2(QFileInfo::exists(exe), qPrintable(exe));
     const QString shots = QDir::current().absoluteFilePath(QStringLiteral("../screenshots"));
-    QDir(shots).removeRecursively();
+    // Other screenshot tests write into the same folder at the same time:
+    // only this run's own pictures are cleared.
+    QDir().mkpath(shots);
+    for (const char *name : {"menu", "options", "help", "credits", "newgame", "office", "desktop", "map",
+                             "orders", "frachtboerse", "office_free", "morning", "menu_ingame", "savegame",
+                             "loadgame"})
+        QFile::remove(QDir(shots).filePath(QLatin1String(name) + QStringLiteral(".png")));
     QTemporaryDir home;
     QVERIFY(home.isValid());
 
