@@ -19,6 +19,17 @@ public:
 
     QList<Mitarbeiter> bewerber;
 
+    // Applicants of each profession still to be sent as application letters;
+    // a telephone order replaces what is pending.
+    void setBewerberFahrer(int n) { bewerberFahrer = n; }
+    void setBewerberDisponenten(int n) { bewerberDisponenten = n; }
+    void setBewerberMechaniker(int n) { bewerberMechaniker = n; }
+    void setBewerberBuchhalter(int n) { bewerberBuchhalter = n; }
+    int bewerberFahrer = 0;
+    int bewerberDisponenten = 0;
+    int bewerberMechaniker = 0;
+    int bewerberBuchhalter = 0;
+
 signals:
     void signalDataChanged();
 
