@@ -89,19 +89,13 @@ std::unique_ptr<Game> populatedGame()
 
     g->privatbank.addDauerauftrag(QStringLiteral("Vermieter"), QStringLiteral("Miete"), 90000, 1);
     g->geschaeftsbank.debit(QStringLiteral("Büromaterial"), 1999);
-<<<<<<< HEAD
-    g->lkwHaendler.angebote.first().kilometerstand = 120000;
+    g->lkwHaendler.angebote.first().km = 120000;
     g->onlineshop.setStatus(0, ShopArtikel::Gekauft);
     g->makler.werbungZaehler = 17;
     g->reisebuero.beginn = g->datum.addDays(20);
     g->reisebuero.ende = g->datum.addDays(27);
     g->reisebuero.reisegewinnDatum = g->datum.addDays(-3);
     g->reisebuero.werbungZaehler = 86;
-=======
-    g->lkwHaendler.angebote.first().km = 120000;
-    g->onlineshop.gekauft.append(2);
-    g->reisebuero.bucheReise(40, g->datum.addDays(20));
->>>>>>> main
     g->ablage.addAuftragsanfrage(0);
     Q_UNUSED(genId);
     g->rechnungswesen.fixkosten[3] = 777;
