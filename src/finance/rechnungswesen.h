@@ -55,6 +55,11 @@ public:
     // sets privatkosten itself. Nothing happens without such an order.
     void updatePrivatDauerauftrag(int kategorie, int betrag);
 
+    // Pays the bill the player chose from a list: the one at index when it
+    // still is that bill, else an equal one (same date, amount, subject),
+    // debiting the business account. False when no such bill is left.
+    bool bezahleVerbindlichkeit(int index, const Verbindlichkeit &gewaehlt);
+
     // "Firm trade legal-form" of a customer; empty for an invalid index.
     static QString kundenName(int kunde);
 
