@@ -156,6 +156,43 @@ void Rechnungswesen::updatePrivatDauerauftrag(int kategorie, int betrag)
     it->betrag = betrag;
 }
 
+bool Rechnungswesen::mahnungMoeglich(int nr) const
+{
+    const auto it = rechnungen.constFind(nr);
+    if (it == rechnungen.constEnd())
+        return false;
+    const QDate seit = it->mahnstufe == 0 ? it->datum : it->letzteMahnung;
+    return it->mahnstufe < MaxMahnstufe && seit.isValid() && seit.daysTo(heute()) >= MahnFristTage;
+}
+
+bool Rechnungswesen::inkassoMoeglich(int nr) const
+{
+    const auto it = rechnungen.constFind(nr);
+    return it != rechnungen.constEnd() && it->mahnstufe == MaxMahnstufe && it->letzteMahnung.isValid()
+        && it->letzteMahnung.daysTo(heute()) >= MahnFristTage;
+}
+
+bool Rechnungswesen::mahnen(int nr)
+{
+    if (!mahnungMoeglich(nr))
+        return false;
+    Rechnung &r = rechnungen[nr];
+    r.letzteMahnung = heute();
+    ++r.mahnstufe;
+    if (game)
+        game->ablage.addKundenRechnung(r.auftrag, r.mahnstufe);
+    return true;
+}
+
+bool Rechnungswesen::anInkassoGeben(int nr)
+{
+    if (!inkassoMoeglich(nr))
+        return false;
+    createInkasso(rechnungen.value(nr));
+    rechnungen.remove(nr);
+    return true;
+}
+
 bool Rechnungswesen::bezahleVerbindlichkeit(int index, const Verbindlichkeit &gewaehlt)
 {
     if (!game)
