@@ -224,6 +224,9 @@ def desktop():
     body = ('<rect width="300" height="200" fill="#f4f8fb"/>'
             + place(g_auftrag, 190, 80, 110, "#dbe7f1"))
     put("desktop/bg_auftrag_klein.png", 300, 200, body)
+    body = ('<rect width="300" height="200" fill="#f4f8fb"/>'
+            + place(g_dispo, 190, 80, 110, "#dbe7f1"))
+    put("desktop/bg_dispo_klein.png", 300, 200, body)
 
     # power button 35 x 35
     for state, a, b in (("normal", "#3a434c", "#22282e"), ("hover", "#4f5b66", "#2c333a"), ("pressed", "#1d2227", "#2c333a")):
