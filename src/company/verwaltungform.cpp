@@ -586,6 +586,7 @@ void VerwaltungForm::onGehaltOkClicked()
     Verwaltung::setzeEigenesGehalt(*g, Verwaltung::centAusText(m_gehaltNeuLineEdit->text()));
     m_gehaltAltLineEdit->setText(Verwaltung::centText(g->eigenesGehalt));
     m_gehaltNeuLineEdit->clear();
+    onGehaltChanged(QString());
     updateLaufendeKosten();
     updateGesamtkosten();
 }
