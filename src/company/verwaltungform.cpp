@@ -535,6 +535,8 @@ void VerwaltungForm::updateKundenTabelle()
     m_kundenTable->setRowCount(zeile);
     m_kundenTable->setSortingEnabled(true);
     m_kundenTable->sortByColumn(spalte, ordnung);
+    if (zeile > 0)
+        m_kundenTable->resizeColumnsToContents();
 }
 
 void VerwaltungForm::onKundenTrophaee()
