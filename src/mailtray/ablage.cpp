@@ -950,6 +950,8 @@ void Ablage::onWeekChanged()
     bussgelder(bescheideBAG, tr("Bußgelder BAG"));
     bussgelder(bescheidePolizei, tr("Bußgelder Polizei"));
 
+    // The fleet's weekly step draws the new diesel price the letter announces.
+    g->fuhrpark.updateWochenstatistik();
     addTankstellenBrief(g->fuhrpark.dieselpreis);
     emit signalDataChanged();
 }

@@ -89,7 +89,7 @@ std::unique_ptr<Game> populatedGame()
 
     g->privatbank.addDauerauftrag(QStringLiteral("Vermieter"), QStringLiteral("Miete"), 90000, 1);
     g->geschaeftsbank.debit(QStringLiteral("Büromaterial"), 1999);
-    g->lkwHaendler.angebote.first().kilometerstand = 120000;
+    g->lkwHaendler.angebote.first().km = 120000;
     g->onlineshop.gekauft.append(2);
     g->reisebuero.bucheReise(40, g->datum.addDays(20));
     g->ablage.addAuftragsanfrage(0);
@@ -443,8 +443,14 @@ private slots:
         small.rlim_cur = 2048;
         setrlimit(RLIMIT_FSIZE, &small);
         const bool saved = g->saveGame(QStringLiteral("alt.sav"));
+        // An autosave that fails says so in the message line.
+        QSignalSpy meldung(g.get(), &Game::signalNewMessage);
+        const bool autoSaved = g->autosave();
         setrlimit(RLIMIT_FSIZE, &old);
         QVERIFY(!saved);
+        QVERIFY(!autoSaved);
+        QCOMPARE(meldung.count(), 1);
+        QVERIFY(g->logMessages.first().text.contains(QStringLiteral("Speichern fehlgeschlagen")));
 
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll() == before);

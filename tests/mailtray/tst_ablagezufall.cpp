@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(kosten[1].text, QStringLiteral("Bußgelder Polizei"));
         QCOMPARE(kosten[1].betrag, 1000000);
         QCOMPARE(g->ablage.tankstellenBriefe.size(), 1);
-        QCOMPARE(g->ablage.tankstellenBriefe[0].preis, 127);
+        QCOMPARE(g->ablage.tankstellenBriefe[0].preis, g->fuhrpark.dieselpreis);
         QCOMPARE(changed.count(), 1);
         g->ablage.onWeekChanged();
         QCOMPARE(kosten.size(), 2);
