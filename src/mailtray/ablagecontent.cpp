@@ -9,6 +9,8 @@
 #include "mailtray/ablageuebersicht.h"
 #include "mailtray/briefvorlage.h"
 #include "office/documenttext.h"
+#include "office/gameform.h"
+#include "organiser/telefonframe.h"
 #include "platform/winrand.h"
 
 #include <QAction>
@@ -1030,6 +1032,10 @@ void AblageContent::onAngebotButtonClicked()
 
 void AblageContent::onBewerbungButtonClicked()
 {
-    if (dokumentTyp == DokumentTyp::Bewerbung)
-        emit owner->signalBewerberAnrufen(dokumentIndex);
+    if (dokumentTyp != DokumentTyp::Bewerbung)
+        return;
+    // The office's telephone calls the applicant; the tray stays on the letter.
+    if (owner->gameForm && owner->gameForm->telefonFrame)
+        owner->gameForm->telefonFrame->callBewerber(dokumentIndex);
+    emit owner->signalBewerberAnrufen(dokumentIndex);
 }

@@ -45,8 +45,9 @@ public:
 signals:
     // The pointer entered the panel; the in-game screen clears its hover.
     void signalEntered();
-    // "Anrufen" on a job application: the telephone calls the applicant
-    // (the index of the application in the tray's list).
+    // "Anrufen" on a job application (the index of the application in the
+    // tray's list), after the office's telephone was asked to call. The
+    // call itself is made by the viewer; do not connect it a second time.
     void signalBewerberAnrufen(int bewerbungIndex);
 
 public slots:
