@@ -104,9 +104,10 @@ for richtung, pfeil in (("left", "M13 4 L6 10 L13 16 Z"), ("right", "M7 4 L14 10
           f'<circle cx="10" cy="10" r="9.3" fill="url(#g)" stroke="#2a1c14"/><path d="{pfeil}" fill="{BRASS[0]}"/>',
           lin("g", f1, f2))
 c("klammer", 192, 63,
-  f'<g filter="url(#sh)"><path d="M40 52 L40 14 Q40 4 52 4 L140 4 Q152 4 152 14 L152 40 Q152 48 144 48 L62 48 '
-  f'Q56 48 56 42 L56 16 L136 16" fill="none" stroke="url(#m)" stroke-width="5" stroke-linecap="round"/></g>',
-  SHADOW + lin("m", "#e8ecf0", "#8d969e"))
+  f'<g filter="url(#sh)"><path d="M34 44 L156 44 A15 15 0 0 0 156 14 L46 14 A11 11 0 0 0 46 36 L146 36 '
+  f'A7 7 0 0 0 146 22 L62 22" fill="none" stroke="url(#m)" stroke-width="4" stroke-linecap="round" '
+  f'stroke-linejoin="round"/></g>',
+  SHADOW + lin("m", "#f2f4f6", "#8d969e"))
 c("postit", 139, 127,
   f'<g filter="url(#sh)"><path d="M10 8 L130 12 L128 116 Q90 110 12 118 Z" fill="url(#p)"/>'
   f'<path d="M10 8 L130 12 L130 26 L10 22 Z" fill="#e8cf52" opacity="0.6"/></g>',
