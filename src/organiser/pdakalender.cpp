@@ -26,6 +26,8 @@ PdaKalender::PdaKalender(PdaFrame *frame) : QWidget(frame)
     m_calendarTable->setHorizontalHeaderLabels({ QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
                                                  QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"),
                                                  QStringLiteral("So") });
+    m_calendarTable->horizontalHeader()->setMinimumSectionSize(1);
+    m_calendarTable->verticalHeader()->setMinimumSectionSize(1);
     m_calendarTable->horizontalHeader()->setDefaultSectionSize(39);
     m_calendarTable->verticalHeader()->setDefaultSectionSize(20);
     for (int c = 0; c < Spalten; ++c)
