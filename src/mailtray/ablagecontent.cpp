@@ -864,14 +864,15 @@ void AblageContent::showImmobilienWerbung(Kurzbrief &r)
 {
     setBetreff(tr("Werbung"));
     Game *g = spiel();
-    const int zeile = g && r.wert >= 0 && r.wert < g->makler.immobilien.size() ? g->makler.immobilien.at(r.wert) : -1;
-    const ImmobilieInfo immo = Datenbank::immobilien.value(zeile);
+    Immobilie immo;
+    if (g && r.wert >= 0 && r.wert < g->makler.immobilien.size())
+        immo = g->makler.immobilien.at(r.wert);
     const QString preis = geld(immo.preis) + QStringLiteral(" EUR");
     QString html = lesen(QStringLiteral("werbung_immobilien.htm"));
     if (!html.isEmpty()) {
         setze(html, QStringLiteral("#DATUM"), langesDatum(r.datum));
         setze(html, QStringLiteral("#SPIELER_STADT"), spielerStadt());
-        setze(html, QStringLiteral("#BILD"), immo.bild);
+        setze(html, QStringLiteral("#BILD"), immo.bildName);
         setze(html, QStringLiteral("#ANREDE"), anrede());
         setze(html, QStringLiteral("#IMMO_TYP"), immo.titel);
         setze(html, QStringLiteral("#IMMO_PREIS"), preis);

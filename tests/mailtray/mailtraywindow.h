@@ -60,7 +60,12 @@ inline std::unique_ptr<Game> letterGame()
     v.nachname = 21;
     g->versicherungen.versichererMap.insert(1, v);
     g->versicherungen.fahrzeugversicherungen.append(Fahrzeugversicherung{ 1, 0, 100000, 0, 200000 });
-    g->makler.immobilien = { 0 };
+    Immobilie haus;
+    haus.kategorie = 1;
+    haus.titel = QStringLiteral("Landhaus");
+    haus.preis = 25000000;
+    haus.bildName = QStringLiteral("immobilie_0");
+    g->makler.immobilien = { haus };
     return g;
 }
 
