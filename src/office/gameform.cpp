@@ -517,7 +517,7 @@ void GameForm::onToggleTelefon()
         return;
     }
     showOnTop(telefonFrame);
-    telefonFrame->m_tabWidget->setCurrentIndex(1);
+    telefonFrame->m_mainTabWidget->setCurrentIndex(1);
     showTutorial(2);
 }
 
