@@ -7,6 +7,7 @@
 #include "fleet/fleetfixture.h"
 #include "velkortest.h"
 
+#include "core/fixkostenart.h"
 #include "fleet/gespannstatus.h"
 #include "platform/winrand.h"
 #include "finance/raten.h"
@@ -463,13 +464,17 @@ private slots:
         f.removeAnhaenger(gespann);
         QCOMPARE(f.gespanne[gespann].anhaengerId, -1);
 
-        // The leased trailer is handed back: nothing paid, the order ends.
+        // The leased trailer is handed back: nothing paid, the order ends,
+        // and the fleet's leasing cost falls with it.
         const int leasing = f.lkws[a[0]].leasingId;
+        QCOMPARE(g->rechnungswesen.fixkosten[Fixkostenart::LkwLeasingkosten],
+                 g->geschaeftsbank.dauerauftraege[leasing].betrag);
         const int konto = g->geschaeftsbank.kontostand;
         QCOMPARE(h.verkaufen(a[0]), QString());
         QCOMPARE(g->geschaeftsbank.kontostand, konto);
         QVERIFY(!g->geschaeftsbank.dauerauftraege.contains(leasing));
         QVERIFY(!f.lkws.contains(a[0]));
+        QCOMPARE(g->rechnungswesen.fixkosten[Fixkostenart::LkwLeasingkosten], 0);
 
         // The tractor alone is sold; its driver is released, its road train goes.
         mitarbeiterAufBock(*g, gespann);

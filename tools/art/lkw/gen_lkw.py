@@ -91,7 +91,7 @@ def wheel(x, y, r):
 
 def cab_side(x, ground, m, kind):
     """Cab facing left, its front at x. kind: 'gross', 'mittel', 'klein', 'van'."""
-    dims = {"gross": (92, 128), "mittel": (70, 100), "klein": (54, 74), "van": (70, 70)}
+    dims = {"gross": (100, 136), "mittel": (72, 104), "klein": (54, 74), "van": (70, 70)}
     w, h = dims[kind]
     top = ground - 34 - h
     g = []
@@ -196,15 +196,19 @@ def seitenansicht(t):
     ax = max(2, t["achsen"])
     if k == 0:
         heavy = "Schwerlast" in t["name"]
-        g.append(shadow(200, ground, 150))
-        c, w = cab_side(70, ground, m, "gross")
-        g.append(chassis(70, 330, ground))
-        g.append(rect(250, ground - 48, 56, 8, "#3a3f44", 1))   # fifth wheel
-        g.append(rect(70 + w, ground - 92, 10, 50, "#6c747b", 1, sw=1))  # exhaust / air
-        g.append(rect(110, ground - 40, 40, 12, "#8c949b", 2, sw=1))    # tank
+        g.append(shadow(200, ground, 140))
+        x0 = 80
+        c, w = cab_side(x0, ground, m, "gross")
+        g.append(chassis(x0, 320, ground))
+        g.append(rect(x0 + w + 2, ground - 148, 8, 108, "#6c747b", 1, sw=1))   # exhaust stack
+        g.append(rect(x0 + w + 14, ground - 58, 30, 18, "#4a535b", 2, sw=1))   # air tanks
+        g.append(rect(240, ground - 50, 62, 9, "#3a3f44", 2))                   # fifth wheel
+        g.append(rect(x0 + 26, ground - 44, 44, 14, "#8c949b", 3, sw=1))       # fuel tank
         g.append(c)
-        xs = [110, 260, 300] if heavy or ax >= 3 else [110, 280]
-        g.append(achsen(xs, ground - 17, 17))
+        xs = [x0 + 34, 250, 292] if heavy or ax >= 3 else [x0 + 34, 272]
+        g.append(achsen(xs, ground - 19, 19))
+        for x in xs[1:]:
+            g.append(f'<path d="M{x - 24},{ground - 40} Q{x},{ground - 52} {x + 24},{ground - 40}" fill="none" stroke="#2b2f33" stroke-width="4"/>')
     elif k in (1, 2):
         if k == 2:
             g.append(shadow(200, ground, 170))
