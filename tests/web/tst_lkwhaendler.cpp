@@ -6,6 +6,7 @@
 
 #include "fleet/fleetfixture.h"
 #include "velkortest.h"
+#include "web/lkwhaendlerfixture.h"
 
 #include "core/fixkostenart.h"
 #include "fleet/gespannstatus.h"
@@ -42,19 +43,6 @@ void weitereTypen()
     Datenbank::lkwtyp[Zug].leistung = 320;
     Datenbank::lkwtyp[Zug].typKennzahl = 2004;
     Datenbank::lkwtyp[Zug].verbrauchVoll = 34;
-}
-
-LkwAngebot angebot(int typ, int km, int preis, const QDate &datum, int baujahr = 2027)
-{
-    LkwAngebot a;
-    a.lkwTypId = typ;
-    a.km = km;
-    a.preis = preis;
-    a.baujahr = baujahr;
-    a.vorbesitzer = km > 0 ? 2 : 0;
-    a.schadstoffklasse = 1;
-    a.angebotsDatum = datum;
-    return a;
 }
 
 } // namespace
@@ -135,9 +123,9 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot vierzehn = angebot(Zug, 0, 9000000, g->datum.addDays(-14));
-        const LkwAngebot fuenfzehnA = angebot(Auflieger, 0, 3000000, g->datum.addDays(-15));
-        const LkwAngebot fuenfzehnB = angebot(Zug, 5000, 8000000, g->datum.addDays(-30));
+        const LkwAngebot vierzehn = testAngebot(Zug, 0, 9000000, g->datum.addDays(-14));
+        const LkwAngebot fuenfzehnA = testAngebot(Auflieger, 0, 3000000, g->datum.addDays(-15));
+        const LkwAngebot fuenfzehnB = testAngebot(Zug, 5000, 8000000, g->datum.addDays(-30));
         h.angebote = {vierzehn, fuenfzehnA, fuenfzehnB};
         h.tageZaehler = 3;
         QSignalSpy spy(&h, &LkwHaendler::dataChanged);
@@ -171,7 +159,7 @@ private slots:
         QFETCH(int, n);
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        h.angebote.fill(angebot(Zug, 0, 9000000, g->datum), n);
+        h.angebote.fill(testAngebot(Zug, 0, 9000000, g->datum), n);
         h.tageZaehler = 8;
         const int vorher = g->ablage.lkwHaendlerWerbungen.size();
         QVector<int> draws;
@@ -196,7 +184,7 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        h.angebote = {angebot(Zug, 0, 9000000, g->datum)};
+        h.angebote = {testAngebot(Zug, 0, 9000000, g->datum)};
         h.tageZaehler = 7;
         WinRand::setScript({});
         h.onDayChanged();
@@ -250,7 +238,7 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot a = angebot(Zug, 0, 9000000, g->datum);
+        const LkwAngebot a = testAngebot(Zug, 0, 9000000, g->datum);
         h.angebote = {a};
         g->geschaeftsbank.kontostand = 30000000;
         QSignalSpy kosten(&g->fuhrpark, &Fuhrpark::signalKostenChanged);
@@ -289,7 +277,7 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot a = angebot(Zug, 0, 9000000, g->datum);
+        const LkwAngebot a = testAngebot(Zug, 0, 9000000, g->datum);
         h.angebote = {a};
         g->geschaeftsbank.kontostand = 17999999;
         // Two units cost more than the balance: nothing is booked.
@@ -319,8 +307,8 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot neu = angebot(Zug, 0, 9000000, g->datum);
-        const LkwAngebot gebraucht = angebot(Zug, 123456, 4000000, g->datum, 2024);
+        const LkwAngebot neu = testAngebot(Zug, 0, 9000000, g->datum);
+        const LkwAngebot gebraucht = testAngebot(Zug, 123456, 4000000, g->datum, 2024);
         h.angebote = {neu, gebraucht};
         g->geschaeftsbank.kontostand = 50000000;
         QSignalSpy spy(&h, &LkwHaendler::dataChanged);
@@ -346,7 +334,7 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot a = angebot(Zug, 0, 10000000, g->datum);
+        const LkwAngebot a = testAngebot(Zug, 0, 10000000, g->datum);
         h.angebote = {a};
         g->geschaeftsbank.kontostand = 0;
         const QVector<LkwRatenAngebot> t = h.ratenTabelle(a.preis, 100000);
@@ -384,7 +372,7 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot a = angebot(Schwerlast, 0, 1000000, g->datum);
+        const LkwAngebot a = testAngebot(Schwerlast, 0, 1000000, g->datum);
         h.angebote = {a};
         const QVector<LkwLeasingAngebot> zug = LkwHaendler::leasingTabelle(10000000, LkwKategorie::Sattelzugmaschine);
         QCOMPARE(zug[1].prozent, 10);
@@ -447,8 +435,8 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot zug = angebot(Zug, 0, 9000000, g->datum);
-        const LkwAngebot auf = angebot(Auflieger, 0, 3000000, g->datum);
+        const LkwAngebot zug = testAngebot(Zug, 0, 9000000, g->datum);
+        const LkwAngebot auf = testAngebot(Auflieger, 0, 3000000, g->datum);
         h.angebote = {zug, auf};
         g->geschaeftsbank.kontostand = 100000000;
         QVector<int> z, a, r;
@@ -496,7 +484,7 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot v = angebot(Verteiler, 0, 6000000, g->datum);
+        const LkwAngebot v = testAngebot(Verteiler, 0, 6000000, g->datum);
         h.angebote = {v};
         g->geschaeftsbank.kontostand = 100000000;
         QVector<int> ids;

@@ -5,6 +5,7 @@
 
 #include "fleet/fleetfixture.h"
 #include "velkortest.h"
+#include "web/lkwhaendlerfixture.h"
 
 #include "fleet/gespannstatus.h"
 #include "web/lkwdetailform.h"
@@ -21,19 +22,6 @@ namespace {
 const int Zug = 11;
 const int Auflieger = 12;
 const int Verteiler = 14;
-
-LkwAngebot angebot(int typ, int km, int preis, int baujahr, const QDate &datum)
-{
-    LkwAngebot a;
-    a.lkwTypId = typ;
-    a.km = km;
-    a.preis = preis;
-    a.baujahr = baujahr;
-    a.vorbesitzer = km > 0 ? 1 : 0;
-    a.schadstoffklasse = 1;
-    a.angebotsDatum = datum;
-    return a;
-}
 
 QStringList zeilen(QListWidget *l)
 {
@@ -55,9 +43,9 @@ class TestLkwHaendlerForm : public QObject
     {
         const QDate d = g->datum;
         g->lkwHaendler.angebote = {
-            angebot(Zug, 0, 9000000, 2027, d), angebot(Zug, 150000, 4000000, 2024, d),
-            angebot(Auflieger, 0, 3000000, 2027, d), angebot(Auflieger, 60000, 2500000, 2026, d),
-            angebot(Verteiler, 0, 6000000, 2027, d),
+            testAngebot(Zug, 0, 9000000, d, 2027), testAngebot(Zug, 150000, 4000000, d, 2024),
+            testAngebot(Auflieger, 0, 3000000, d, 2027), testAngebot(Auflieger, 60000, 2500000, d, 2026),
+            testAngebot(Verteiler, 0, 6000000, d, 2027),
         };
     }
 
@@ -152,7 +140,7 @@ private slots:
         QVERIFY(d->m_anzahlSpinBox->isHidden());
         QCOMPARE(d->m_costLabel->text(), QStringLiteral("40000,00 EUR"));
         const QString zug = LkwDetailForm::beschreibung(1);
-        QVERIFY(zug.startsWith(QStringLiteral("Baujahr: 2024\nKilometerstand: 150000\nVorbesitzer: 1\nFarbe: schwarz\nLeistung: ")));
+        QVERIFY(zug.startsWith(QStringLiteral("Baujahr: 2024\nKilometerstand: 150000\nVorbesitzer: 2\nFarbe: schwarz\nLeistung: ")));
         QVERIFY(zug.contains(QStringLiteral("Schadstoffklasse: Euro 5\n")));
         QVERIFY(!zug.contains(QStringLiteral("Gabelstapler")));
         QVERIFY(zug.endsWith(QStringLiteral("sämtliche Reparaturen, Instandhaltungen und auch TÜV.")));
@@ -196,7 +184,7 @@ private slots:
         QCOMPARE(h.angebot, g->lkwHaendler.angebote[1]);
         // The turnover replaces it; a new tractor moves into its position.
         g->lkwHaendler.removeAngebot(1);
-        g->lkwHaendler.angebote.insert(1, angebot(Zug, 0, 9000000, 2027, g->datum.addDays(1)));
+        g->lkwHaendler.angebote.insert(1, testAngebot(Zug, 0, 9000000, g->datum.addDays(1), 2027));
         h.detailForm->m_buyButton->click();
         QCOMPARE(h.m_stackedWidget->currentIndex(), 0);
         QVERIFY(g->fuhrpark.lkws.isEmpty());
@@ -214,7 +202,7 @@ private slots:
 
     void instalmentPage()
     {
-        g->lkwHaendler.angebote = {angebot(Zug, 0, 10000000, 2027, g->datum)};
+        g->lkwHaendler.angebote = {testAngebot(Zug, 0, 10000000, g->datum, 2027)};
         LkwHaendlerForm h;
         h.uebersichtForm->updateFahrzeuge();
         h.uebersichtForm->m_showButton->click();
@@ -243,7 +231,7 @@ private slots:
 
     void leasingPageSortsByText()
     {
-        g->lkwHaendler.angebote = {angebot(Zug, 0, 10000000, 2027, g->datum)};
+        g->lkwHaendler.angebote = {testAngebot(Zug, 0, 10000000, g->datum, 2027)};
         LkwHaendlerForm h;
         h.uebersichtForm->updateFahrzeuge();
         h.uebersichtForm->m_showButton->click();
