@@ -566,7 +566,7 @@ void GameForm::onTogglePraemien(int index)
         return;
     }
     centerWidget(praemienForm, this);
-    praemienForm->m_tabWidget->setCurrentIndex(index);
+    praemienForm->m_mainTabWidget->setCurrentIndex(index);
     showOnTop(praemienForm, false);
     showTutorial(18);
 }
