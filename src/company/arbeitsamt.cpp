@@ -1,34 +1,48 @@
 #include "company/arbeitsamt.h"
 
+#include "core/game.h"
 #include "core/savestream.h"
-#include "platform/debuglog.h"
-
-namespace {
-constexpr int MitarbeiterMinBytes = 3 * 4 + 4 + 4 + 3 * 4 + 4 + 4 * 4;
-} // namespace
+#include "platform/winrand.h"
 
 Arbeitsamt::Arbeitsamt(QObject *parent) : QObject(parent) {}
 
-void Arbeitsamt::onDayChanged() {}
+// Every night a random share of each request, at least one letter, so that
+// a request for n is complete within n nights.
+void Arbeitsamt::onDayChanged()
+{
+    Game *g = Game::instance();
+    if (!g)
+        return;
+    struct Anfrage { int *zaehler; int beruf; };
+    const Anfrage anfragen[] = {{&bewerberFahrer, 0}, {&bewerberDisponenten, 1},
+                                {&bewerberMechaniker, 3}, {&bewerberBuchhalter, 2}};
+    for (const Anfrage &a : anfragen) {
+        int &c = *a.zaehler;
+        if (c <= 0)
+            continue;
+        const int k = WinRand::rand() % c;
+        const int m = k > 1 ? k : 1;
+        for (int i = 0; i < m; ++i)
+            g->ablage.addBewerbung(a.beruf, 1);
+        c -= m;
+    }
+}
 
 void Arbeitsamt::save(QDataStream &out)
 {
-    out << qint32(bewerber.size());
-    for (const Mitarbeiter &m : qAsConst(bewerber))
-        m.save(out);
-    DebugLog::line(QStringLiteral("Arbeitsamt: ") + QString::number(bewerber.size())
-                   + QStringLiteral(" Bewerber gespeichert."));
+    out << qint32(bewerberFahrer) << qint32(bewerberDisponenten) << qint32(bewerberMechaniker)
+        << qint32(bewerberBuchhalter);
 }
 
 void Arbeitsamt::load(QDataStream &in)
 {
-    const int n = SaveStream::readCount(in, MitarbeiterMinBytes);
-    bewerber.clear();
-    for (int i = 0; i < n && SaveStream::ok(in); ++i) {
-        Mitarbeiter m;
-        m.load(in);
-        bewerber.append(m);
-    }
-    if (SaveStream::ok(in))
-        DebugLog::line(QStringLiteral("Arbeitsamt: ") + QString::number(n) + QStringLiteral(" Bewerber geladen."));
+    int werte[4];
+    for (int &w : werte)
+        w = SaveStream::readInt(in, 0, MaxBewerber);
+    if (!SaveStream::ok(in))
+        return;
+    bewerberFahrer = werte[0];
+    bewerberDisponenten = werte[1];
+    bewerberMechaniker = werte[2];
+    bewerberBuchhalter = werte[3];
 }

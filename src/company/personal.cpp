@@ -1,10 +1,14 @@
 #include "company/personal.h"
 
+#include "core/beruf.h"
 #include "core/datenbank.h"
+#include "core/fixkostenart.h"
 #include "core/game.h"
 #include "core/savestream.h"
 #include "platform/debuglog.h"
 #include "platform/winrand.h"
+
+#include <limits>
 
 namespace {
 
@@ -137,10 +141,10 @@ int Personal::addMitarbeiter(Mitarbeiter m)
 
 int Personal::getGehaltssumme() const
 {
-    int summe = 0;
+    qint64 summe = 0;
     for (const Mitarbeiter &m : mitarbeiter)
         summe += m.gehalt;
-    return summe;
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), summe, std::numeric_limits<int>::max()));
 }
 
 // The liability order on the business account: the remembered id, else the
@@ -172,12 +176,120 @@ void Personal::updateBetriebshaftpflicht()
         game->geschaeftsbank.addDauerauftrag(HaftpflichtEmpfaenger, HaftpflichtText, 12 * praemie, 12);
 }
 
+QString Personal::nameText(const Mitarbeiter &m)
+{
+    return Datenbank::vorname.value(m.vorname).name + QLatin1Char(' ') + Datenbank::nachname.value(m.nachname).name
+        + QStringLiteral(" (") + Beruf::text(m.beruf);
+}
+
+bool Personal::eingearbeitet(const Mitarbeiter &m) const
+{
+    return game && m.status == Mitarbeiter::Aktiv && m.eingestellt.isValid()
+        && game->datum > m.eingestellt.addMonths(1);
+}
+
+bool Personal::buchhalterAktiv() const
+{
+    for (const Mitarbeiter &m : mitarbeiter)
+        if (m.beruf == 2 && m.status == Mitarbeiter::Aktiv)
+            return true;
+    return false;
+}
+
+void Personal::meldeKrank(Mitarbeiter &m)
+{
+    // The letter reads the record as it was before the sick note.
+    game->ablage.addKrankmeldung(m.id);
+    m.fehlzeiten += 3;
+    m.status = Mitarbeiter::Krank;
+    m.resttage = 3;
+    game->addLogMessage(nameText(m) + QStringLiteral(") hat sich krankgemeldet."));
+    emit signalKalenderEintragKrank(m.id, game->datum, 3);
+}
+
 void Personal::onDayChanged()
 {
-    // The dispatchers' own work starts counting afresh every morning.
+    if (!game)
+        return;
+
+    // 1. Back from sickness or holiday.
+    int zurueck = 0;
+    for (Mitarbeiter &m : mitarbeiter) {
+        if (m.status != Mitarbeiter::Krank && m.status != Mitarbeiter::Urlaub)
+            continue;
+        if (m.resttage > 0)
+            --m.resttage;
+        if (m.resttage != 0)
+            continue;
+        if (m.status == Mitarbeiter::Krank) {
+            if (m.motivation < 99)
+                m.motivation += 1;
+        } else if (m.motivation < 96) {
+            m.motivation += 4;
+        }
+        m.status = Mitarbeiter::Aktiv;
+        ++zurueck;
+    }
+    if (zurueck > 0) {
+        emit signalDataChanged();
+        DebugLog::line(QString::number(zurueck) + QStringLiteral(" Mitarbeiter sind wieder da."));
+    }
+
+    // 2. One employee in 45 mornings falls sick.
+    if (WinRand::rand() % 45 == 0 && !mitarbeiter.isEmpty()) {
+        const int k = WinRand::rand() % mitarbeiter.size();
+        auto it = mitarbeiter.begin() + k;
+        if (eingearbeitet(*it)) {
+            meldeKrank(*it);
+            emit signalDataChanged();
+            DebugLog::line(QStringLiteral("1 Mitarbeiter sind krank."));
+        }
+    }
+
+    // 3. and 4. The accountants' own work.
+    autoBezahlen();
+    autoMahnungen();
+
+    // 5. The dispatchers' own work starts counting afresh every morning.
     for (Mitarbeiter &m : mitarbeiter)
         if (m.beruf == 1)
             m.tageszaehler = 0;
+}
+
+void Personal::autoBezahlen()
+{
+    if (!game || !buchhalterAktiv() || maxRechnung == -1 || maxMonat == -1)
+        return;
+    QVector<Verbindlichkeit> &rechnungen = game->rechnungswesen.verbindlichkeiten;
+    for (int i = 0; i < rechnungen.size();) {
+        Verbindlichkeit &v = rechnungen[i];
+        const qint64 betrag = v.betrag;
+        const bool zahlen = !v.bezahlt
+            && (maxRechnung == -2 || (betrag <= maxRechnung && qint64(monatsBezahlt) + betrag < maxMonat));
+        if (!zahlen) {
+            ++i;
+            continue;
+        }
+        v.bezahlt = true;
+        game->geschaeftsbank.debit(v.betreff, v.betrag);
+        monatsBezahlt = int(qBound<qint64>(0, qint64(monatsBezahlt) + betrag, std::numeric_limits<int>::max()));
+        rechnungen.remove(i);
+    }
+}
+
+void Personal::autoMahnungen()
+{
+    if (!game || !buchhalterAktiv())
+        return;
+    for (Rechnung &r : game->rechnungswesen.rechnungen) {
+        const bool faellig = (r.mahnstufe == 0 && r.datum.isValid() && game->datum >= r.datum.addDays(10))
+            || (r.mahnstufe == 1 && (!r.letzteMahnung.isValid() || game->datum >= r.letzteMahnung.addDays(10)));
+        if (!faellig)
+            continue;
+        r.mahnstufe += 1;
+        r.letzteMahnung = game->datum;
+        emit signalMahnungChanged();
+    }
 }
 
 void Personal::onWeekChanged()
@@ -185,6 +297,8 @@ void Personal::onWeekChanged()
     if (!game)
         return;
     const QDate tag = game->datum.addDays(-1);
+
+    // 1. Salaries and head counts per profession.
     PersonalStatistik gehalt, anzahl;
     gehalt.datum = tag;
     anzahl.datum = tag;
@@ -196,14 +310,135 @@ void Personal::onWeekChanged()
     }
     anhaengen(gehaltStatistik, gehalt);
     anhaengen(anzahlStatistik, anzahl);
+
+    // 2. Every employee's week.
     for (Mitarbeiter &m : mitarbeiter) {
         while (m.historie.size() >= Mitarbeiter::MaxHistorie)
             m.historie.removeFirst();
         m.historie.append(MitarbeiterWoche{tag, m.fehlzeiten, m.urlaub, m.motivation});
     }
+
+    // 3. At most one holiday a week; everyone else at work tires a little.
+    if (mitarbeiter.isEmpty())
+        return;
+    const int kandidat = WinRand::rand() % mitarbeiter.size();
+    int urlauber = 0;
+    int index = 0;
+    for (Mitarbeiter &m : mitarbeiter) {
+        const int r = WinRand::rand();
+        if (r % 4 == 0) {
+            if (index == kandidat && eingearbeitet(m)) {
+                m.urlaub += 2;
+                m.status = Mitarbeiter::Urlaub;
+                m.resttage = 2;
+                game->addLogMessage(nameText(m) + QStringLiteral(") hat Urlaub."));
+                emit signalKalenderEintragMitarbeiterUrlaub(m.id, game->datum, 2);
+                ++urlauber;
+            }
+        } else if (m.status == Mitarbeiter::Aktiv && m.motivation > 0) {
+            m.motivation -= 1;
+        }
+        ++index;
+    }
+    if (urlauber > 0) {
+        emit signalDataChanged();
+        DebugLog::line(QString::number(urlauber) + QStringLiteral(" Mitarbeiter sind im Urlaub."));
+    }
 }
 
-void Personal::onMonthChanged() {}
+void Personal::onMonthChanged()
+{
+    if (!game)
+        return;
+
+    // 1. Those hired last month start today.
+    int begonnen = 0;
+    for (Mitarbeiter &m : mitarbeiter) {
+        if (m.status != Mitarbeiter::Eingestellt)
+            continue;
+        m.status = Mitarbeiter::Aktiv;
+        m.eingestellt = game->datum;
+        if (m.geschlecht == 0)
+            game->addLogMessage(QStringLiteral("Herr ") + nameText(m)
+                                + QStringLiteral(") hat heute seinen ersten Arbeitstag."));
+        else
+            game->addLogMessage(QStringLiteral("Fraue ") + nameText(m)
+                                + QStringLiteral(") hat heute ihren ersten Arbeitstag."));
+        ++begonnen;
+    }
+    if (begonnen > 0) {
+        emit signalDataChanged();
+        emit signalChangeKosten();
+        DebugLog::line(QString::number(begonnen) + QStringLiteral(" Mitarbeiter haben mit der Arbeit begonnen."));
+    }
+
+    // 2. Those under notice leave; they are counted out of their own branch.
+    QList<int> gehen;
+    for (const Mitarbeiter &m : qAsConst(mitarbeiter))
+        if (m.status == Mitarbeiter::Gekuendigt)
+            gehen.append(m.id);
+    for (int id : qAsConst(gehen)) {
+        const Mitarbeiter &m = mitarbeiter[id];
+        if (int *z = zaehler(m.filiale, m.beruf))
+            *z = qMax(0, *z - 1);
+    }
+    for (int id : qAsConst(gehen)) {
+        const Mitarbeiter m = mitarbeiter.take(id);
+        game->addLogMessage(nameText(m) + QStringLiteral(") wurde entlassen."));
+        if (m.zugewiesen != -1) {
+            auto g = game->fuhrpark.gespanne.find(m.zugewiesen);
+            if (g != game->fuhrpark.gespanne.end()) {
+                if (m.beruf == 0 && g->fahrerId == m.id)
+                    g->fahrerId = -1;
+                else if (m.beruf == 1 && g->disponentId == m.id)
+                    g->disponentId = -1;
+            }
+        }
+    }
+    if (!gehen.isEmpty()) {
+        emit signalDataChanged();
+        emit signalChangeKosten();
+        DebugLog::line(QStringLiteral("Es wurden ") + QString::number(gehen.size())
+                       + QStringLiteral(" Mitarbeiter entlassen."));
+    }
+
+    // 3. Salaries of those who stay.
+    const int summe = getGehaltssumme();
+    if (summe > 0)
+        game->geschaeftsbank.debit(QStringLiteral("Gehälter"), summe);
+    DebugLog::line(QStringLiteral("Gehaelter wurden abgebucht."));
+
+    // 4. Unhappy staff give notice or call in sick.
+    int ereignisse = 0;
+    bool alleMotiviert = true;
+    for (Mitarbeiter &m : mitarbeiter) {
+        if (m.motivation < 30 && eingearbeitet(m) && WinRand::rand() % 3 == 0) {
+            game->ablage.addKuendigung(m.id);
+            m.status = Mitarbeiter::Gekuendigt;
+            game->addLogMessage(nameText(m) + QStringLiteral(") hat gekündigt."));
+            ++ereignisse;
+        } else if (m.motivation > 30 && m.motivation < 45 && eingearbeitet(m) && WinRand::rand() % 5 == 0) {
+            meldeKrank(m);
+            ++ereignisse;
+        }
+        if (m.motivation <= 80)
+            alleMotiviert = false;
+    }
+    // The boss of the year keeps every employee highly motivated.
+    if (!mitarbeiter.isEmpty())
+        chefDesJahres = alleMotiviert;
+    if (ereignisse > 0) {
+        emit signalDataChanged();
+        DebugLog::line(QString::number(ereignisse) + QStringLiteral(" Mitarbeiter haben gekuendigt oder sind krank."));
+    }
+    if (chefDesJahres && game->gruendungsDatum.isValid() && game->gruendungsDatum.addMonths(5) < game->datum)
+        game->praemien.grantAuszeichnung(5);
+
+    // 5. and 6.
+    monatsBezahlt = 0;
+    if (game->rechnungswesen.fixkosten.size() > Fixkostenart::Gehaelter)
+        game->rechnungswesen.fixkosten[Fixkostenart::Gehaelter] = getGehaltssumme();
+}
 
 void Personal::save(QDataStream &out)
 {

@@ -52,6 +52,14 @@ public:
     // and one yearly standing order on the business account, replacing the
     // previous one.
     void updateBetriebshaftpflicht();
+    // The accountants' own work, every morning while one of them is at work:
+    // pay open bills within the limits, raise the dunning level of invoices
+    // left unpaid for ten days.
+    void autoBezahlen();
+    void autoMahnungen();
+    // First name, blank, surname, " (" and the profession: the start of
+    // every staff news line, whose text goes on with ")".
+    static QString nameText(const Mitarbeiter &m);
 
     void save(QDataStream &out);
     void load(QDataStream &in);
@@ -81,6 +89,10 @@ public slots:
     void onMonthChanged();
 
 private:
+    // At work and past a full month since the first working day.
+    bool eingearbeitet(const Mitarbeiter &m) const;
+    bool buchhalterAktiv() const;
+    void meldeKrank(Mitarbeiter &m);
     int *zaehler(int filiale, int beruf);
     static int findeHaftpflicht();
 };

@@ -344,6 +344,21 @@ bool loadDatenbank(const QString &path)
         return false;
     }
 
+    // A file with damaged pages would be read in part: refuse it like a missing one.
+    {
+        QSqlQuery check(db);
+        if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()
+            || check.value(0).toString() != QLatin1String("ok")) {
+            const QString why = check.lastError().isValid() ? check.lastError().text()
+                                                            : check.value(0).toString();
+            db.close();
+            Datenbank::setLastError(QStringLiteral("Datenbank ist beschädigt: ") + path
+                                    + QStringLiteral("\n") + why);
+            DebugLog::line(Datenbank::lastError());
+            return false;
+        }
+    }
+
     readAll(db);
 
     const QString empty = emptyVitalTable();

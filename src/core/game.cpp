@@ -288,7 +288,7 @@ void Game::tick()
                     tageWohlbefindenUeber90 = wohlbefinden > 90 ? tageWohlbefindenUeber90 + 1 : 0;
                     tageAnsehenUeber90 = ansehen > 90 ? tageAnsehenUeber90 + 1 : 0;
                     if (autosaveEnabled)
-                        saveGame(QString::fromLatin1(AutosaveName));
+                        autosave();
                 }
                 emit signalDayChanged();
             }
@@ -379,7 +379,7 @@ void Game::fastForward(const QDateTime &ziel, bool fade)
         host->beginFastForward();
 
     if (autosaveEnabled)
-        saveGame(QString::fromLatin1(AutosaveName));
+        autosave();
 
     const QString format = QStringLiteral("dd.MM.yyyy, hh:mm");
     DebugLog::line(QStringLiteral("Simulation wird vorgespult von ") + currentDateTime().toString(format)
@@ -409,6 +409,15 @@ void Game::fastForward(const QDateTime &ziel, bool fade)
     if (haft && host)
         host->showInfo(QStringLiteral("Haftende"), QStringLiteral("Sie sind aus dem Gefängnis entlassen worden."),
                        QStringLiteral("haft"));
+}
+
+bool Game::autosave()
+{
+    if (saveGame(QString::fromLatin1(AutosaveName)))
+        return true;
+    // The previous autosave is still there; the player should know this one is not.
+    addLogMessage(QStringLiteral("Automatisches Speichern fehlgeschlagen – der letzte Spielstand bleibt erhalten."));
+    return false;
 }
 
 void Game::addLogMessage(const QString &text)

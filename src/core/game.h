@@ -91,6 +91,8 @@ public:
     QDateTime currentDateTime() const;
 
     void addLogMessage(const QString &text);
+    // Saves "AUTOSAVE.sav"; a failure is told in the message line.
+    bool autosave();
     void addStatistik();
     void changeAnsehen(int delta);
     void changeWohlbefinden(int delta);

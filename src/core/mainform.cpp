@@ -10,6 +10,7 @@
 #include "engine3d/glwidget.h"
 #include "office/musicplayer.h"
 #include "platform/debuglog.h"
+#include "platform/winrand.h"
 #include "routing/mapcutscenes.h"
 
 #include <QApplication>
@@ -157,6 +158,9 @@ void MainForm::onGameLoaded(QString filename)
     // replaced only when the whole file was read. While it reads, the new
     // Game is the current one, since the readers check ids against it.
     Game *running = Game::instance();
+    // Building and reading the new Game may draw; a refused file must leave
+    // the running game's generator where it was.
+    const uint32_t zufall = WinRand::state();
     Game *loaded = new Game();
     Game::setInstance(loaded);
     QString version;
@@ -170,6 +174,7 @@ void MainForm::onGameLoaded(QString filename)
     } else {
         delete loaded;
         Game::setInstance(running);
+        WinRand::srand(zufall);
         const QString text = tr("Fehler beim Laden des Spielstandes!");
         if (Startup::nonInteractive())
             Startup::reportError(tr("Der Velkor 4"), text);

@@ -180,8 +180,14 @@ bool Settings::loadSettings()
             readInt(SpeedFactor);
         else if (is("ShowScenes"))
             readBool(ShowScenes);
-        SpeedFactor = qBound(5, SpeedFactor, 60);
     }
+    // A hand-edited or damaged file must not hand the audio back end or the
+    // detail choices a value outside their range.
+    SpeedFactor = qBound(5, SpeedFactor, 60);
+    SfxVolume = qBound(0.0f, SfxVolume, 1.0f);
+    MusicVolume = qBound(0.0f, MusicVolume, 1.0f);
+    ObjectDetail = qBound(0, ObjectDetail, 2);
+    TextureDetail = qBound(0, TextureDetail, 2);
     return true;
 }
 

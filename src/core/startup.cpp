@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 #include <phonon/AudioOutput>
 
@@ -78,6 +79,9 @@ bool Startup::restoreMode(Settings &settings, const DisplayMode &recorded)
 int Startup::run(int argc, char *argv[])
 {
     // Toolkit first: the settings need the screens and the folder watch.
+    // A file-size limit makes a write fail (and the save report it) instead
+    // of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
     QApplication app(argc, argv);
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
@@ -104,6 +108,14 @@ int Startup::run(int argc, char *argv[])
 
     SplashScreen::message(QObject::tr("Routenplanung wird initialisiert ..."));
     PathFinder::setInstance(new PathFinder());
+    if (!PathFinder::instance()->mapValid()) {
+        SplashScreen::instance()->hide();
+        reportError(QStringLiteral("Map Error"),
+                    QStringLiteral("Das Straßennetz (map/map.xml) fehlt, ist leer oder beschädigt."));
+        delete PathFinder::instance();
+        PathFinder::setInstance(nullptr);
+        return 1;
+    }
 
     MainForm *mainForm = new MainForm();
 

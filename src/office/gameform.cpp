@@ -636,6 +636,17 @@ void GameForm::onCloseKrankenschein()
              QStringLiteral("Sie sind wieder gesund.\nBitte achten Sie auf Ihr Wohlbefinden und "
                             "vermeiden Sie häufige Überstunden."),
              QString());
+    if (m_abendWartet) {
+        // The sick days already ran through the nights; the evening that
+        // waited behind the note is played now, ending in this morning.
+        m_abendWartet = false;
+        g->pause();
+        fadeOut();
+        if (Settings::instance()->ShowScenes)
+            playEvening();
+        else
+            returnFromEvening();
+    }
 }
 
 void GameForm::onGameOver()
@@ -681,6 +692,12 @@ void GameForm::onTuerClicked()
     Game *g = Game::instance();
     if (!g)
         return;
+    if (g->formOffen && g->paused) {
+        // Never run the night and resume the clock behind a document that
+        // paused it in this same step.
+        m_abendWartet = true;
+        return;
+    }
     pdaFrame->close();
     telefonFrame->close();
     desktopFrame->close();
@@ -702,7 +719,8 @@ void GameForm::onTuerClicked()
 void GameForm::returnFromEvening()
 {
     fadeIn();
-    if (Game *g = Game::instance())
+    Game *g = Game::instance();
+    if (g && krankmeldungForm->isHidden())
         g->resume();
 }
 

@@ -144,4 +144,8 @@ private:
     void playEvening();
     void returnFromEvening();
     QPoint cursorPos() const;
+
+    // The 22:00 end of the day came while a document (the sick note) held
+    // the clock: the evening runs when it is closed.
+    bool m_abendWartet = false;
 };

@@ -72,15 +72,19 @@ PathFinder::PathFinder(const QMap<int, StadtInfo> &stadt, const QMap<int, float>
 void PathFinder::build(const QString &mapPath, const QString &connectionsPath)
 {
     addCityNodes();
-    loadNodes(mapPath);
-    loadLinks(mapPath);
+    m_mapValid = loadNodes(mapPath) && loadLinks(mapPath);
+    // A network without a single usable road is no map the game can run on.
+    m_mapValid = m_mapValid && std::any_of(m_links.cbegin(), m_links.cend(),
+                                           [](const Verbindung *v) { return v->usable(); });
     connectNodes();
     m_solver = new micropather::MicroPather(this, 250);
     m_stadt = nullptr; // only needed while building
-    if (connectionsPath.isEmpty())
+    if (connectionsPath.isEmpty() || !m_mapValid)
         return;
-    if (!loadConnections(connectionsPath)) {
-        precomputeConnections();
+    // An empty cache on a network with roads is as good as none.
+    if (!loadConnections(connectionsPath) || m_connections.isEmpty()) {
+        DebugLog::line(QStringLiteral("Staedteverbindungen werden neu berechnet."));
+        precomputeConnections(int(std::max(1u, std::thread::hardware_concurrency())));
         saveConnections(connectionsPath);
     }
 }
@@ -546,7 +550,7 @@ bool PathFinder::loadConnections(QIODevice *device)
     QXmlStreamReader reader(device);
     if (!checkRoot(reader, QLatin1String("connections")))
         return false;
-    m_connections.clear();
+    Staedteverbindungen read;
     const QLatin1String connection("connection");
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != connection)
@@ -555,10 +559,15 @@ bool PathFinder::loadConnections(QIODevice *device)
         Staedteverbindung c;
         c.toll = floatAttribute(a, QLatin1String("toll"));
         c.length = floatAttribute(a, QLatin1String("length"));
-        m_connections.insert(qMakePair(intAttribute(a, QLatin1String("from")),
-                                       intAttribute(a, QLatin1String("to"))),
-                             c);
+        read.insert(qMakePair(intAttribute(a, QLatin1String("from")), intAttribute(a, QLatin1String("to"))), c);
     }
+    // A file cut short or garbled is no cache: the caller computes a new
+    // one, and a failed read leaves the one there was.
+    if (reader.hasError()) {
+        DebugLog::line(QStringLiteral("Staedteverbindungen unlesbar: ") + reader.errorString());
+        return false;
+    }
+    m_connections.swap(read);
     DebugLog::line(QStringLiteral("%1 Staedteverbindungen geladen.").arg(m_connections.size()));
     return true;
 }

@@ -38,6 +38,10 @@ public:
     PathFinder(const PathFinder &) = delete;
     PathFinder &operator=(const PathFinder &) = delete;
 
+    // False when the network file is missing, unreadable or holds no nodes
+    // or no usable links; the game does not start on such a map.
+    bool mapValid() const { return m_mapValid; }
+
     static PathFinder *instance();
     static void setInstance(PathFinder *pathFinder);
 
@@ -113,4 +117,5 @@ private:
     const QMap<int, StadtInfo> *m_stadt = nullptr;
     QMap<int, float> m_maut;
     std::vector<void *> m_path;
+    bool m_mapValid = false;
 };

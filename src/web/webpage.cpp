@@ -10,6 +10,7 @@
 #include <QWebFrame>
 #include <QWebSettings>
 #include <QWidget>
+#include <functional>
 
 const QString WebPage::AppName = QStringLiteral("app");
 
@@ -59,7 +60,19 @@ WebPage::WebPage(const QString &path) : QWebPage(nullptr)
     loadStartUrl();
 }
 
-WebPage::~WebPage() = default;
+WebPage::~WebPage()
+{
+    // QWebPage's own destructor still emits signals (loads aborted, frames
+    // torn down); by then this part of the object is gone, so nothing may
+    // reach it or leave it any more.
+    disconnect();
+    std::function<void(QWebFrame *)> detach = [&](QWebFrame *frame) {
+        frame->disconnect(this);
+        for (QWebFrame *child : frame->childFrames())
+            detach(child);
+    };
+    detach(mainFrame());
+}
 
 void WebPage::deleteLater()
 {

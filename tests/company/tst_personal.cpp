@@ -190,8 +190,8 @@ private slots:
         g->personal.addMitarbeiter(person(0, Mitarbeiter::Krank));
         g->personal.addMitarbeiter(person(3, Mitarbeiter::Gekuendigt));
         g->personal.addMitarbeiter(person(1, Mitarbeiter::Eingestellt));
-        g->personal.mitarbeiter[1].motivation = 77;
         for (int w = 0; w < 22; ++w) {
+            g->personal.mitarbeiter[1].motivation = 77;
             g->datum = QDate(2027, 3, 8).addDays(7 * w);
             g->personal.onWeekChanged();
         }

@@ -443,8 +443,14 @@ private slots:
         small.rlim_cur = 2048;
         setrlimit(RLIMIT_FSIZE, &small);
         const bool saved = g->saveGame(QStringLiteral("alt.sav"));
+        // An autosave that fails says so in the message line.
+        QSignalSpy meldung(g.get(), &Game::signalNewMessage);
+        const bool autoSaved = g->autosave();
         setrlimit(RLIMIT_FSIZE, &old);
         QVERIFY(!saved);
+        QVERIFY(!autoSaved);
+        QCOMPARE(meldung.count(), 1);
+        QVERIFY(g->logMessages.first().text.contains(QStringLiteral("Speichern fehlgeschlagen")));
 
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll() == before);

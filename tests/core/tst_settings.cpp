@@ -142,8 +142,16 @@ private slots:
         QTest::newRow("speed not a number") << wrap("<SpeedFactor>schnell</SpeedFactor>")
                                             << "SpeedFactor" << QVariant(30) << true;
         QTest::newRow("unknown element skipped")
-            << wrap("<Farbe>blau</Farbe><TextureDetail>3</TextureDetail>") << "TextureDetail"
-            << QVariant(3) << true;
+            << wrap("<Farbe>blau</Farbe><TextureDetail>0</TextureDetail>") << "TextureDetail"
+            << QVariant(0) << true;
+        QTest::newRow("texture detail 3") << wrap("<TextureDetail>3</TextureDetail>") << "TextureDetail"
+                                          << QVariant(2) << true;
+        QTest::newRow("object detail -4") << wrap("<ObjectDetail>-4</ObjectDetail>") << "ObjectDetail"
+                                          << QVariant(0) << true;
+        QTest::newRow("music volume 7.5") << wrap("<MusicVolume>7.5</MusicVolume>") << "MusicVolume"
+                                          << QVariant(1.0f) << true;
+        QTest::newRow("effect volume negative") << wrap("<SfxVolume>-0.5</SfxVolume>") << "SfxVolume"
+                                                << QVariant(0.0f) << true;
         QTest::newRow("root only") << "<?xml version=\"1.0\"?>\n<Settings/>\n" << "SpeedFactor"
                                    << QVariant(30) << true;
         QTest::newRow("root name in any case")

@@ -17,6 +17,8 @@ private slots:
     void placementHelpers();
     void loadStyleSheetMissingFile();
     void missingDatabaseReportsAndExits();
+    void damagedDataReportsAndExits_data();
+    void damagedDataReportsAndExits();
     void displayModeAtStartAndExit();
 };
 
@@ -116,6 +118,62 @@ void TestStartup::missingDatabaseReportsAndExits()
     QVERIFY2(err.contains(QStringLiteral("Database Error")), qPrintable(err));
     // Opening read-only must not have created a database file.
     QVERIFY(!QFileInfo::exists(cwd.filePath(QStringLiteral("database/RaviZI"))));
+}
+
+void TestStartup::damagedDataReportsAndExits_data()
+{
+    QTest::addColumn<QString>("map");
+    QTest::addColumn<bool>("damageDatabase");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("map missing") << QString() << false << "Map Error";
+    QTest::newRow("map empty") << "" << false << "Map Error";
+    QTest::newRow("map without links")
+        << "<?xml version=\"1.0\"?>\n<map><node id=\"900001\" type=\"0\" x=\"1\" y=\"1\"/></map>\n" << false
+        << "Map Error";
+    QTest::newRow("map not XML") << "\x01\x02kein Netz" << false << "Map Error";
+    QTest::newRow("database pages damaged") << QString() << true << "Database Error";
+}
+
+void TestStartup::damagedDataReportsAndExits()
+{
+    QFETCH(QString, map);
+    QFETCH(bool, damageDatabase);
+    QFETCH(QString, title);
+    const QString exe = QDir::current().absoluteFilePath(QStringLiteral("velkor4"));
+    QTemporaryDir cwd, home;
+    QVERIFY(cwd.isValid() && home.isValid());
+    QDir(cwd.path()).mkpath(QStringLiteral("database"));
+    QDir(cwd.path()).mkpath(QStringLiteral("map"));
+    const QString db = cwd.filePath(QStringLiteral("database/RaviZI"));
+    QVERIFY(QFile::copy(QDir::current().filePath(QStringLiteral("database/RaviZI")), db));
+    if (damageDatabase) {
+        // The shipped map stays; pages in the middle of the database are overwritten.
+        QVERIFY(QFile::copy(QDir::current().filePath(QStringLiteral("map/map.xml")),
+                            cwd.filePath(QStringLiteral("map/map.xml"))));
+        QFile f(db);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(f.size() / 2));
+        f.write(QByteArray(16384, '\xA5'));
+    } else if (!map.isNull()) {
+        QFile f(cwd.filePath(QStringLiteral("map/map.xml")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(map.toLatin1());
+    }
+
+    QProcess p;
+    p.setWorkingDirectory(cwd.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELKOR_HOME"), home.path());
+    env.insert(QStringLiteral("VELKOR_NONINTERACTIVE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(exe, QStringList());
+    QVERIFY(p.waitForStarted(10000));
+    QVERIFY2(p.waitForFinished(60000), "the program did not end");
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(err.contains(title), qPrintable(err));
 }
 
 VELKOR_TEST_MAIN(TestStartup)

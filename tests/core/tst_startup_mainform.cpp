@@ -9,9 +9,11 @@
 #include "engine3d/glwidget.h"
 #include "office/musicplayer.h"
 #include "platform/paths.h"
+#include "platform/winrand.h"
 #include "routing/mapcutscenes.h"
 #include "routing/pathfinder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -136,6 +138,24 @@ void TestMainForm::failedLoadKeepsTheRunningGame()
     }
     m_main->onGameLoaded(QStringLiteral("kaputt.sav"));
     QCOMPARE(Game::instance(), running);
+    // A file that breaks off late: the running game and its generator stay as they were.
+    QBuffer before;
+    before.open(QIODevice::WriteOnly);
+    QVERIFY(running->saveTo(before));
+    {
+        QFile f(QDir(Paths::savegameDir()).filePath(QStringLiteral("halb.sav")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before.data().left(before.data().size() - 5));
+    }
+    WinRand::srand(4711);
+    const uint32_t zufall = WinRand::state();
+    m_main->onGameLoaded(QStringLiteral("halb.sav"));
+    QCOMPARE(Game::instance(), running);
+    QCOMPARE(WinRand::state(), zufall);
+    QBuffer after;
+    after.open(QIODevice::WriteOnly);
+    QVERIFY(running->saveTo(after));
+    QVERIFY(after.data() == before.data());
     QCOMPARE(runningScreen.data(), screen());
     QVERIFY(running->paused);
     QVERIFY(m_main->menuForm->isVisible());

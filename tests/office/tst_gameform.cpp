@@ -296,6 +296,22 @@ private slots:
         QCOMPARE(form->infoFrame->m_titleLabel->text(), QStringLiteral("Ende Krankschreibung"));
     }
 
+    void eveningWaitsBehindTheSickNote()
+    {
+        // Sick at the same step as the 22:00 end of the day.
+        startGame(false);
+        game->speedOverride = 60;
+        form->onKrank();
+        form->onTuerClicked();
+        QVERIFY(game->paused);
+        QCOMPARE(game->currentDateTime(), QDateTime(QDate(2009, 5, 12), QTime(10, 0), Qt::UTC));
+        QVERIFY(form->krankmeldungForm->isVisible());
+        form->krankmeldungForm->m_closeButton->click();
+        QCOMPARE(game->currentDateTime(), QDateTime(QDate(2009, 5, 15), QTime(8, 0), Qt::UTC));
+        QVERIFY(!game->paused);
+        QVERIFY(form->overlay->isHidden());
+    }
+
     void computerPlacesItselfAndSwitchesPages()
     {
         startGame(false);

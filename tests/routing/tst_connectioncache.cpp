@@ -27,7 +27,8 @@ private slots:
     void fileAndStreamReadersAgree_data();
     void fileAndStreamReadersAgree();
     void wrongRootIsRecomputed();
-    void emptyFileIsNotRecomputed();
+    void emptyOrCutFileIsRecomputed_data();
+    void emptyOrCutFileIsRecomputed();
     void gameNetworkFromDataFolder();
     void shippedNetwork();
 
@@ -198,8 +199,6 @@ void TestConnectionCache::readingRules()
     <connection from="9" to="7" length="1.0000" toll="2.0000"/>
     <connection from="9" to="7" length="3.0000"/>
     <connection to="8" length="abc" toll="4"/>
-    <connection from="1" to="2" length="3" <<<
-    <connection from="2" to="3" length="3" toll="3"/>
 </connections>
 )");
     QVERIFY(pf->loadConnections(file));
@@ -214,7 +213,17 @@ void TestConnectionCache::readingRules()
     QVERIFY(pf->getConnection(0, 8, length, toll)); // missing from reads 0
     QCOMPARE(length, 0.0f);
     QCOMPARE(toll, 4.0f);
-    QVERIFY(!pf->getConnection(2, 3, length, toll)); // after the error
+    QCOMPARE(pf->connections().size(), 3);
+
+    // A file that does not parse to its end is refused as a whole.
+    const QString broken = net.writeFile("b.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<connections>
+    <connection from="2" to="3" length="3" toll="3"/>
+    <connection from="1" to="2" length="3" <<<
+</connections>
+)");
+    QVERIFY(!pf->loadConnections(broken));
+    QVERIFY(!pf->getConnection(2, 3, length, toll));
     QCOMPARE(pf->connections().size(), 3);
 
     QVERIFY(!pf->loadConnections(net.path("missing.xml")));
@@ -282,15 +291,29 @@ void TestConnectionCache::wrongRootIsRecomputed()
     QCOMPARE(check->connections(), pf->connections());
 }
 
-void TestConnectionCache::emptyFileIsNotRecomputed()
+void TestConnectionCache::emptyOrCutFileIsRecomputed_data()
 {
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty root") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<connections/>\n");
+    QTest::newRow("cut in half") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<connections>\n"
+                                               "    <connection from=\"1\" to=\"2\" length=\"1\" toll=\"1\"/>\n"
+                                               "    <connection from=\"2\" to");
+    QTest::newRow("random bytes") << QByteArray("\x8f\x01<\xff\xfe garbage \x00\x13", 20);
+}
+
+void TestConnectionCache::emptyOrCutFileIsRecomputed()
+{
+    QFETCH(QByteArray, text);
     TestNet net;
     fill(net);
-    const QString file = net.writeFile("connections.xml",
-                                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<connections/>\n");
+    const QString file = net.writeFile("connections.xml", QString::fromLatin1(text));
     auto pf = net.build(file);
-    QVERIFY(pf->connections().isEmpty());
-    QCOMPARE(pf->searchCount(), 0);
+    QCOMPARE(pf->connections().size(), 12);
+    TestNet other;
+    fill(other);
+    auto check = other.build();
+    QVERIFY(check->loadConnections(file)); // rewritten with the computed cache
+    QCOMPARE(check->connections(), pf->connections());
 }
 
 void TestConnectionCache::gameNetworkFromDataFolder()
