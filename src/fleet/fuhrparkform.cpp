@@ -122,11 +122,19 @@ FuhrparkForm::FuhrparkForm(QWidget *parent) : QFrame(parent)
     setupUi(this);
     setWindowTitle(QStringLiteral("Fuhrpark"));
     setWindowIcon(QIcon(QStringLiteral(":/desktop/desktop/icon_fuhrpark_small.png")));
+    // The shared style sets the current tab in bold and pads buttons for wider
+    // captions than the fixed 75 pixels of the group boxes' buttons.
+    setStyleSheet(styleSheet()
+                  + QStringLiteral("QTabBar::tab { min-width: 80px; }\n"
+                                   "QGroupBox QPushButton { padding: 0px 2px; }\n"));
     m_tabWidget->setCurrentIndex(0);
     for (QTableWidget *t : {static_cast<QTableWidget *>(m_fuhrparkTable), m_gliederzugTable, m_gliederzugAnhaengerTable,
                             m_sattelzugTable, m_sattelzugAnhaengerTable, m_fahrzeugeTable, m_fahrerTable,
                             m_gespannTable, m_disponentenTable})
         configureTable(t);
+    // Plates with their icon fit on one line.
+    m_gliederzugAnhaengerTable->horizontalHeader()->setDefaultSectionSize(130);
+    m_sattelzugAnhaengerTable->horizontalHeader()->setDefaultSectionSize(130);
 
     wartungWarnungBox = new SimpleMessageBox;
     wartungWarnungWindow = makeWindow(wartungWarnungBox, QStringLiteral("Wartung und Instandsetzung"), 350, 180);

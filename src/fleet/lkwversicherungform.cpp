@@ -8,6 +8,8 @@
 LkwVersicherungForm::LkwVersicherungForm(FuhrparkForm *form, QWidget *parent) : QWidget(parent), fuhrparkForm(form)
 {
     setupUi(this);
+    // The 75-pixel buttons hold their captions without the shared style's padding.
+    setStyleSheet(QStringLiteral("QPushButton { padding: 0px 2px; }"));
     m_table->setRowCount(0);
     // A current row may vanish only with the rows; OK follows it.
     connect(m_table, &QTableWidget::currentCellChanged, this, [this] { m_okButton->setEnabled(angebot() != -1); });

@@ -56,12 +56,11 @@ inline int flotteMitarbeiter(Game &g, int id, int beruf, int vorname, int qualif
 
 inline Flotte fillFlotte(Game &g)
 {
-    Datenbank::lkwkategorie.insert(0, QStringLiteral("Sattelzugmaschine"));
-    Datenbank::lkwkategorie.insert(1, QStringLiteral("Auflieger"));
-    Datenbank::lkwkategorie.insert(2, QStringLiteral("Schwerlastauflieger"));
-    Datenbank::lkwkategorie.insert(3, QStringLiteral("Gliederzugmaschine"));
-    Datenbank::lkwkategorie.insert(4, QStringLiteral("Anhänger"));
-    Datenbank::lkwkategorie.insert(5, QStringLiteral("Verteilerfahrzeug"));
+    const char *kategorien[] = {"Sattelzugmaschine", "Auflieger", "Schwerlastauflieger",
+                                "Gliederzugmaschine", "Anhänger", "Verteilerfahrzeug"};
+    for (int k = 0; k < 6; ++k)
+        if (!Datenbank::lkwkategorie.contains(k))
+            Datenbank::lkwkategorie.insert(k, QString::fromUtf8(kategorien[k]));
     if (g.versicherungen.fahrzeugversicherungen.isEmpty())
         g.versicherungen.fahrzeugversicherungen.append(Fahrzeugversicherung{1, 50000, 12000, 30000, 7000});
 
