@@ -15,8 +15,11 @@
 #include "orders/simplemessagebox.h"
 #include "platform/locale.h"
 
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QSet>
+#include <QStyle>
 
 static void initFleetArt()
 {
@@ -45,8 +48,9 @@ public:
     ~Refill()
     {
         m_table->setRowCount(zeilen);
+        // Switching sorting on sorts once, by the indicator.
+        m_table->horizontalHeader()->setSortIndicator(m_spalte, m_ordnung);
         m_table->setSortingEnabled(true);
-        m_table->sortByColumn(m_spalte, m_ordnung);
     }
     int zeilen = 0;
 
@@ -56,34 +60,38 @@ private:
     Qt::SortOrder m_ordnung;
 };
 
+// Items are complete before they enter the table: every change of an item
+// in a table is signalled to the view.
 QTableWidgetItem *put(QTableWidget *t, int row, int col, QTableWidgetItem *item, bool centred,
-                      const QColor &farbe = QColor())
+                      const QColor &farbe = QColor(), const QIcon &icon = QIcon())
 {
     if (centred)
         item->setTextAlignment(Qt::AlignCenter);
     if (farbe.isValid())
         item->setForeground(QBrush(farbe));
+    if (!icon.isNull())
+        item->setIcon(icon);
     t->setItem(row, col, item);
     return item;
 }
 
 QTableWidgetItem *text(QTableWidget *t, int row, int col, const QString &s, bool centred,
-                       const QColor &farbe = QColor())
+                       const QColor &farbe = QColor(), const QIcon &icon = QIcon())
 {
-    return put(t, row, col, new FuhrparkTableItem(s), centred, farbe);
+    return put(t, row, col, new FuhrparkTableItem(s), centred, farbe, icon);
 }
 
-QTableWidgetItem *zahl(QTableWidget *t, int row, int col, qint64 wert, const QString &format, bool centred)
+QTableWidgetItem *zahl(QTableWidget *t, int row, int col, qint64 wert, const QString &format, bool centred,
+                       const QColor &farbe = QColor())
 {
-    return put(t, row, col, new FuhrparkTableItem(format.arg(wert), wert), centred);
+    return put(t, row, col, new FuhrparkTableItem(format.arg(wert), wert), centred, farbe);
 }
 
 QTableWidgetItem *ersteZelle(QTableWidget *t, int row, const QString &s, int id, const QIcon &icon, bool centred)
 {
-    QTableWidgetItem *item = text(t, row, 0, s, centred);
+    auto *item = new FuhrparkTableItem(s);
     item->setData(Qt::UserRole, id);
-    item->setIcon(icon);
-    return item;
+    return put(t, row, 0, item, centred, QColor(), icon);
 }
 
 const Lkw *findLkw(int id)
@@ -102,9 +110,37 @@ const Gespann *findGespann(int id)
     return g == game->fuhrpark.gespanne.constEnd() ? nullptr : &g.value();
 }
 
+// Fits every column to its header and cells, as resizeColumnsToContents
+// does, but measures each distinct text once: a large fleet repeats most of
+// its texts, and laying out every cell anew costs most of a refresh.
+void fitColumns(QTableWidget *t)
+{
+    const QFontMetrics fm(t->font());
+    const int rand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 4;
+    const int iconBreite = t->iconSize().width() + 4;
+    QHash<QString, int> breiten;
+    QHeaderView *h = t->horizontalHeader();
+    for (int c = 0; c < t->columnCount(); ++c) {
+        int w = h->sectionSizeHint(c);
+        for (int r = 0; r < t->rowCount(); ++r) {
+            const QTableWidgetItem *item = t->item(r, c);
+            if (!item)
+                continue;
+            const QString s = item->text();
+            auto it = breiten.constFind(s);
+            if (it == breiten.constEnd())
+                it = breiten.insert(s, fm.horizontalAdvance(s));
+            w = qMax(w, it.value() + rand + (item->icon().isNull() ? 0 : iconBreite));
+        }
+        h->resizeSection(c, w);
+    }
+}
+
 void configureTable(QTableWidget *t)
 {
     t->setIconSize(QSize(32, 16));
+    // Cells are one line; measuring wrapped text costs most of a refill.
+    t->setWordWrap(false);
     // Rows are filled in ascending id order; the first sort keeps that.
     t->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
 }
@@ -126,7 +162,7 @@ FuhrparkForm::FuhrparkForm(QWidget *parent) : QFrame(parent)
     // captions than the fixed 75 pixels of the group boxes' buttons.
     setStyleSheet(styleSheet()
                   + QStringLiteral("QTabBar::tab { min-width: 80px; }\n"
-                                   "QGroupBox QPushButton { padding: 0px 2px; }\n"));
+                                   "QGroupBox QPushButton { padding: 0px; border-width: 5px; font-size: 11px; }\n"));
     m_tabWidget->setCurrentIndex(0);
     for (QTableWidget *t : {static_cast<QTableWidget *>(m_fuhrparkTable), m_gliederzugTable, m_gliederzugAnhaengerTable,
                             m_sattelzugTable, m_sattelzugAnhaengerTable, m_fahrzeugeTable, m_fahrerTable,
@@ -340,32 +376,32 @@ void FuhrparkForm::refresh()
     wartungConfirmWindow->hide();
     updateFuhrparkTable();
     if (m_fuhrparkTable->rowCount() > 0)
-        m_fuhrparkTable->resizeColumnsToContents();
+        fitColumns(m_fuhrparkTable);
     onWartungCheckBoxStateChanged(0);
     onFuhrparkSelectionChanged();
     updateGliederzugTable();
     updateGliederzugAnhaengerTable();
     if (m_gliederzugTable->rowCount() > 0)
-        m_gliederzugTable->resizeColumnsToContents();
+        fitColumns(m_gliederzugTable);
     onGliederzugSelectionChanged();
     updateSattelzugTable();
     updateSattelzugAnhaengerTable();
     if (m_sattelzugTable->rowCount() > 0)
-        m_sattelzugTable->resizeColumnsToContents();
+        fitColumns(m_sattelzugTable);
     onSattelzugSelectionChanged();
     updateFahrerTable();
     if (m_fahrerTable->rowCount() > 0)
-        m_fahrerTable->resizeColumnsToContents();
+        fitColumns(m_fahrerTable);
     updateFahrzeugeTable();
     if (m_fahrzeugeTable->rowCount() > 0)
-        m_fahrzeugeTable->resizeColumnsToContents();
+        fitColumns(m_fahrzeugeTable);
     onFahrerzuordnungSelectionChanged();
     updateDisponentenTable();
     if (m_disponentenTable->rowCount() > 0)
-        m_disponentenTable->resizeColumnsToContents();
+        fitColumns(m_disponentenTable);
     updateGespannTable();
     if (m_gespannTable->rowCount() > 0)
-        m_gespannTable->resizeColumnsToContents();
+        fitColumns(m_gespannTable);
     onDisponentenzuordnungSelectionChanged();
     m_tabWidget->setEnabled(true);
 }
@@ -455,16 +491,14 @@ void FuhrparkForm::updateFuhrparkTable()
             text(t, row, 2, NichtZugewiesen, false, Qt::red);
         } else if (g->zugmaschineId == l.id) {
             if (const Lkw *a = findLkw(g->anhaengerId))
-                text(t, row, 2, a->kennzeichen, false)->setIcon(getKategorieIcon(a->kategorie));
+                text(t, row, 2, a->kennzeichen, false, QColor(), getKategorieIcon(a->kategorie));
             else if (l.kategorie == LkwKategorie::Verteilerfahrzeug)
                 text(t, row, 2, QString(), false);
             else
                 text(t, row, 2, NichtZugewiesen, false, Qt::red);
         } else {
             const Lkw *z = findLkw(g->zugmaschineId);
-            QTableWidgetItem *item = text(t, row, 2, z ? z->kennzeichen : QString(), false);
-            if (z)
-                item->setIcon(getKategorieIcon(z->kategorie));
+            text(t, row, 2, z ? z->kennzeichen : QString(), false, QColor(), z ? getKategorieIcon(z->kategorie) : QIcon());
         }
         const bool fahrend = g && LkwKategorie::istZugfahrzeug(l.kategorie);
         if (fahrend && g->fahrerId == -1)
@@ -483,8 +517,8 @@ void FuhrparkForm::updateFuhrparkTable()
             f.isHUFaellig(l.id) ? QColor(Qt::red) : QColor());
         put(t, row, 12, new FuhrparkTableItem(GermanLocale::shortDate(l.auDatum), l.auDatum), true,
             f.isAUFaellig(l.id) ? QColor(Qt::red) : QColor());
-        zahl(t, row, 13, l.inspektionKm, QStringLiteral("%1 km"), true)
-            ->setForeground(f.isInspektionFaellig(l.id) ? QBrush(Qt::red) : QBrush());
+        zahl(t, row, 13, l.inspektionKm, QStringLiteral("%1 km"), true,
+             f.isInspektionFaellig(l.id) ? QColor(Qt::red) : QColor());
         text(t, row, 14, wartungsvertragText(l, heute), true);
         text(t, row, 15, versicherungText(l, heute), true, versicherungFarbe(l));
         zahl(t, row, 16, l.leistung, QStringLiteral("%1 kW"), true);
@@ -696,7 +730,7 @@ void FuhrparkForm::fillZugRow(QTableWidget *t, int row, int gespannId)
     ersteZelle(t, row, z ? z->kennzeichen : QString(), gespannId,
                getKategorieIcon(z ? z->kategorie : LkwKategorie::Verteilerfahrzeug), false);
     if (a)
-        text(t, row, 1, a->kennzeichen, false)->setIcon(getKategorieIcon(a->kategorie));
+        text(t, row, 1, a->kennzeichen, false, QColor(), getKategorieIcon(a->kategorie));
     else
         text(t, row, 1, QStringLiteral("nicht zugeordnet"), false, Qt::red);
     zahl(t, row, 2, zPlaetze + (a ? a->stellplaetze : 0), QStringLiteral("%1"), true);
@@ -718,7 +752,7 @@ void FuhrparkForm::fillZugTable(QTableWidget *t, int kategorie)
             }
     }
     if (t->rowCount() > 0)
-        t->resizeColumnsToContents();
+        fitColumns(t);
 }
 
 void FuhrparkForm::fillAnhaengerTable(QTableWidget *t, bool sattel)
@@ -863,9 +897,7 @@ void FuhrparkForm::fillCrewTable(QTableWidget *t, bool disponent)
         const int row = r.zeilen++;
         ersteZelle(t, row, gespannTyp(z->kategorie), g.id, getKategorieIcon(z->kategorie), !disponent);
         text(t, row, 1, z->kennzeichen, true);
-        QTableWidgetItem *anh = text(t, row, 2, a ? a->kennzeichen : QString(), !disponent);
-        if (a)
-            anh->setIcon(getKategorieIcon(a->kategorie));
+        text(t, row, 2, a ? a->kennzeichen : QString(), !disponent, QColor(), a ? getKategorieIcon(a->kategorie) : QIcon());
         if (disponent)
             text(t, row, 3, g.disponentId == -1 ? spielerName() : mitarbeiterName(g.disponentId), false);
         else if (g.fahrerId == -1)
@@ -891,7 +923,7 @@ void FuhrparkForm::updateFahrerTable()
         if (m.beruf != 0 || m.status != Mitarbeiter::Aktiv || m.zugewiesen != -1)
             continue;
         const int row = r.zeilen++;
-        text(t, row, 0, mitarbeiterNachname(m.id), true)->setData(Qt::UserRole, m.id);
+        ersteZelle(t, row, mitarbeiterNachname(m.id), m.id, QIcon(), true);
         text(t, row, 1, mitarbeiterVorname(m.id), true);
         text(t, row, 2, jaNein(m.qualifikation & 1), true);
         text(t, row, 3, jaNein(m.qualifikation & 2), true);
@@ -909,7 +941,7 @@ void FuhrparkForm::updateDisponentenTable()
         if (m.beruf != 1 || m.status != Mitarbeiter::Aktiv)
             continue;
         const int row = r.zeilen++;
-        text(t, row, 0, mitarbeiterNachname(m.id), true)->setData(Qt::UserRole, m.id);
+        ersteZelle(t, row, mitarbeiterNachname(m.id), m.id, QIcon(), true);
         text(t, row, 1, mitarbeiterVorname(m.id), true);
         text(t, row, 2, jaNein(m.qualifikation & 64), true);
         text(t, row, 3, jaNein(m.qualifikation & 128), true);

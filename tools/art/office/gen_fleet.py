@@ -101,15 +101,15 @@ def arrows():
 
 
 def legend():
-    # what the colours of the vehicle overview mean
-    rows = [("#ff0000", "fällig, fehlt oder schlecht"), ("#808080", "gekündigt"), ("#00c000", "guter Zustand")]
-    body = '<rect x="0.5" y="0.5" width="219" height="71" rx="6" fill="#f7fafc" stroke="#a9bccd"/>'
-    body += gc.text(10, 16, "Farben der Übersicht", 10, gc.INK, "bold", "start")
+    # what the text colours of the vehicle overview mean (the toolkit's red,
+    # dark grey and green)
+    rows = [("#ff0000", "fällig, fehlt, schlecht"), ("#808080", "gekündigt"), ("#00ff00", "guter Zustand")]
+    body = '<rect x="0.5" y="0.5" width="139" height="53" rx="5" fill="#f7fafc" stroke="#a9bccd"/>'
     for i, (c, label) in enumerate(rows):
-        y = 24 + i * 15
-        body += (f'<rect x="10" y="{y}" width="11" height="11" rx="2" fill="{c}" stroke="#5c6b78" stroke-width="0.6"/>'
-                 + gc.text(28, y + 9.5, label, 10, gc.INK, anchor="start"))
-    put("desktop/legende_fuhrpark.png", 220, 72, body)
+        y = 6 + i * 15
+        body += (f'<rect x="8" y="{y}" width="11" height="11" rx="2" fill="{c}" stroke="#5c6b78" stroke-width="0.6"/>'
+                 + gc.text(26, y + 9.5, label, 9.5, gc.INK, anchor="start"))
+    put("desktop/legende_fuhrpark.png", 140, 54, body)
 
 
 def main():
