@@ -3,7 +3,10 @@
 #include "core/game.h"
 #include "core/gamehost.h"
 #include "core/savestream.h"
+#include "finance/geld.h"
+#include "finance/raten.h"
 #include "platform/debuglog.h"
+#include "platform/winrand.h"
 
 #include <cmath>
 #include <limits>
@@ -44,13 +47,18 @@ bool loadUmsatz(QDataStream &in, Umsatz &u)
 } // namespace
 
 const double Bank::BasisZinssaetze[Bank::AnzahlZinssaetze] = {2.16, 3.24, 2.78, 3.11, 2.45};
+const int Bank::AngebotSummen[Bank::AnzahlZinssaetze] = {1000000, 2000000, 3000000, 4000000, 5000000};
+const int Bank::AngebotLaufzeiten[Bank::AnzahlZinssaetze] = {6, 12, 18, 24, 36};
+const char *const Bank::DispoWarnung =
+    "ACHTUNG!\nSie haben den Dispositionsrahmen bereits sehr weit ausgeschöpft.\n\nSollten Sie innerhalb "
+    "dieses Monats keine Einnahmen verbuchen, ist Ihre Firma pleite und Sie haben das Spiel verloren!";
 
 Bank::Bank(QObject *parent) : QObject(parent) {}
 
 void Bank::debit(const QString &text, int betrag)
 {
     umsaetze.append(Umsatz{heute(), text, betrag, 0});
-    kontostand -= betrag;
+    kontostand = Geld::halte(qint64(kontostand) - betrag, "Kontostand");
     updateStatus();
     DebugLog::line(QStringLiteral("Abbuchung ") + QString::number(betrag) + QStringLiteral(", Verwendungszweck: ")
                    + text);
@@ -59,7 +67,7 @@ void Bank::debit(const QString &text, int betrag)
 void Bank::credit(const QString &text, int betrag)
 {
     umsaetze.append(Umsatz{heute(), text, 0, betrag});
-    kontostand += betrag;
+    kontostand = Geld::halte(qint64(kontostand) + betrag, "Kontostand");
     updateStatus();
     DebugLog::line(QStringLiteral("Einzahlung ") + QString::number(betrag) + QStringLiteral(", Verwendungszweck: ")
                    + text);
@@ -108,10 +116,84 @@ int Bank::addKredit(const QString &empfaenger, const QString &text, int laufzeit
 
 int Bank::getKreditraten() const
 {
-    int summe = 0;
+    qint64 summe = 0;
     for (const Kredit &k : kredite)
         summe += k.monatsrate;
-    return summe;
+    return Geld::halte(summe, "Kreditraten");
+}
+
+bool Bank::kreditantragBewilligt() const
+{
+    const int grenze = maxKredite(game ? game->schwierigkeit : -1);
+    return grenze >= 0 && kredite.size() <= grenze;
+}
+
+bool Bank::kreditAufnehmen(int angebot, QString *grund)
+{
+    auto nein = [grund](const QString &text) {
+        if (grund)
+            *grund = text;
+        return false;
+    };
+    if (angebot < 0 || angebot >= AnzahlZinssaetze)
+        return nein(QStringLiteral("Dieses Kreditangebot gibt es nicht."));
+    if (kontostand < 1)
+        return nein(QStringLiteral("Neue Kredite können nicht bewilligt werden, da Ihr Konto bereits im Soll ist."));
+    if (!kreditantragBewilligt())
+        return nein(QStringLiteral("Ihr Kreditantrag wurde abgelehnt.\nEs müssen erst vorhandene Kredite abbezahlt werden."));
+    const int summe = AngebotSummen[angebot];
+    const int laufzeit = AngebotLaufzeiten[angebot];
+    const double satz = zinssatz(angebot);
+    addKredit(kreditgeber(), QStringLiteral("Kreditrate"), laufzeit, satz, computeMonatsrate(summe, satz, laufzeit));
+    credit(QStringLiteral("Kredit aufgenommen"), summe);
+    updateKreditkosten();
+    return true;
+}
+
+qint64 Bank::dispoRahmen(qint64 kosten)
+{
+    return (kosten / 500000 + 1) * 500000;
+}
+
+Bank::DispoStufe Bank::dispoStufe(qint64 kosten) const
+{
+    const qint64 rahmen = dispoRahmen(kosten);
+    const qint64 warnung = -((rahmen / 5) * 2);
+    if (kontostand <= -rahmen)
+        return DispoPleite;
+    return kontostand <= warnung ? DispoWarnungStufe : DispoFrei;
+}
+
+int Bank::angebotsTag(int grenze)
+{
+    if (angebotsTage <= grenze) {
+        ++angebotsTage;
+        return -1;
+    }
+    int angebot = -1;
+    if (WinRand::rand() % 3 == 0) {
+        angebot = WinRand::rand() % AnzahlZinssaetze;
+        const int r = WinRand::rand();
+        updateZinssaetze(0.7 + r * 0.6 / 32767);
+    }
+    angebotsTage = 0;
+    return angebot;
+}
+
+bool Bank::ueberweisenAuf(Bank &ziel, int betrag, const QString &textAus, const QString &textEin, QString *grund)
+{
+    auto nein = [grund](const QString &text) {
+        if (grund)
+            *grund = text;
+        return false;
+    };
+    if (betrag < 100)
+        return nein(QStringLiteral("Bitte geben Sie einen Betrag ab 1,00 EUR ein."));
+    if (betrag > kontostand)
+        return nein(QStringLiteral("Der Betrag übersteigt den Kontostand."));
+    debit(textAus, betrag);
+    ziel.credit(textEin, betrag);
+    return true;
 }
 
 void Bank::monatsabschluss()
@@ -183,13 +265,14 @@ void Bank::wochenabschluss()
 {
     const QDate gestern = heute().addDays(-1);
     const int woche = gestern.weekNumber();
-    Umsatz probe{gestern, QString(), 0, 0};
+    qint64 soll = 0, haben = 0;
     for (const Umsatz &u : qAsConst(umsaetze)) {
         if (u.datum.isValid() && u.datum.weekNumber() == woche) {
-            probe.soll += u.soll;
-            probe.haben += u.haben;
+            soll += u.soll;
+            haben += u.haben;
         }
     }
+    const Umsatz probe{gestern, QString(), Geld::halte(soll, "Wochensoll"), Geld::halte(haben, "Wochenhaben")};
     while (statistik.size() >= MaxStatistik)
         statistik.removeFirst();
     statistik.append(probe);

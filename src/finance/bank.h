@@ -23,6 +23,14 @@ public:
     // Transactions this many days old leave the statement at the month change.
     static constexpr int UmsatzAlterTage = 61;
     static const double BasisZinssaetze[AnzahlZinssaetze];
+    // The five fixed credit offers shown with the rates: sums and terms.
+    static const int AngebotSummen[AnzahlZinssaetze];
+    static const int AngebotLaufzeiten[AnzahlZinssaetze];
+    // The overdraft warning of both banks.
+    static const char *const DispoWarnung;
+
+    // How far the balance has gone into the overdraft.
+    enum DispoStufe { DispoFrei, DispoWarnungStufe, DispoPleite };
 
     explicit Bank(QObject *parent = nullptr);
 
@@ -41,6 +49,29 @@ public:
     // Sum of the monthly instalments of the remaining credits.
     int getKreditraten() const;
 
+    // Current offer rate i (0..4), percent per year.
+    virtual double zinssatz(int i) const = 0;
+    // Payee of the bank's own credits.
+    virtual QString kreditgeber() const = 0;
+    // Most credits running for an application to be granted at the
+    // difficulty; -1 where none is granted.
+    virtual int maxKredite(int schwierigkeit) const = 0;
+    // Writes the bank's credit instalments into accounting's cost amounts.
+    virtual void updateKreditkosten() = 0;
+
+    // Whether an application for a new credit is granted: the running
+    // credits (of any origin) within the difficulty's limit.
+    bool kreditantragBewilligt() const;
+    // Takes offer k (0..4) at the current rate: records the credit, books
+    // the sum and updates the credit costs. Re-checks the limit and a
+    // positive balance; on refusal nothing is booked and grund says why.
+    bool kreditAufnehmen(int angebot, QString *grund = nullptr);
+
+    // Overdraft limit for a monthly cost sum: rounded up to the next
+    // multiple of 500000 cents, an exact multiple gaining a full step.
+    static qint64 dispoRahmen(qint64 kosten);
+    DispoStufe dispoStufe(qint64 kosten) const;
+
     QList<Umsatz> umsaetze;       // oldest first
     QMap<int, Dauerauftrag> dauerauftraege;
     QMap<int, Kredit> kredite;
@@ -56,6 +87,13 @@ protected:
     // The shared bodies of the subclasses' slots and blocks.
     void monatsabschluss();
     void wochenabschluss();
+    // The offer day: counts the days up to grenze, then draws. Returns the
+    // offer to announce by letter, or -1.
+    int angebotsTag(int grenze);
+    // Moves betrag cents to ziel after re-checking the amount (at least
+    // 1,00 EUR) against this account's balance.
+    bool ueberweisenAuf(Bank &ziel, int betrag, const QString &textAus, const QString &textEin,
+                        QString *grund);
     void saveKopf(QDataStream &out) const;
     void loadKopf(QDataStream &in);
     void saveZinssaetze(QDataStream &out, const double *saetze) const;

@@ -2,7 +2,9 @@
 
 #include "core/fixkostenart.h"
 #include "core/game.h"
+#include "core/gamehost.h"
 #include "core/savestream.h"
+#include "finance/geld.h"
 #include "platform/debuglog.h"
 
 #include <limits>
@@ -30,7 +32,109 @@ void Geschaeftsbank::updateZinssaetze(double faktor)
         zinssaetze[i] = BasisZinssaetze[i] * faktor;
 }
 
-void Geschaeftsbank::onDayChanged() {}
+double Geschaeftsbank::zinssatz(int i) const
+{
+    return i >= 0 && i < AnzahlZinssaetze ? zinssaetze[i] : 0.0;
+}
+
+QString Geschaeftsbank::kreditgeber() const
+{
+    return QStringLiteral("PARC_Bank");
+}
+
+int Geschaeftsbank::maxKredite(int schwierigkeit) const
+{
+    switch (schwierigkeit) {
+    case 0: return 4;
+    case 1: return 3;
+    case 2: return 2;
+    default: return -1;
+    }
+}
+
+void Geschaeftsbank::updateKreditkosten()
+{
+    if (!game)
+        return;
+    // The truck dealer's financing credits are business credits too but are
+    // shown in their own category.
+    QVector<int> &fix = game->rechnungswesen.fixkosten;
+    fix[Fixkostenart::Kredite] =
+        Geld::halte(qint64(getKreditraten()) - fix.value(Fixkostenart::LkwKredite), "Kreditkosten");
+}
+
+bool Geschaeftsbank::ueberweisen(int betrag, QString *grund)
+{
+    if (!game)
+        return false;
+    if (!ueberweisenAuf(game->privatbank, betrag, QStringLiteral("Überweisung auf Privatkonto"),
+                        QStringLiteral("Überweisung von Geschäftskonto"), grund))
+        return false;
+    game->rechnungswesen.addVariableKosten(QStringLiteral("Überweisung auf Privatkonto"), betrag);
+    return true;
+}
+
+void Geschaeftsbank::onDayChanged()
+{
+    const int angebot = angebotsTag(30);
+    if (!game)
+        return;
+    if (angebot >= 0)
+        game->ablage.addGeschaeftsbankWerbung(AngebotSummen[angebot], AngebotLaufzeiten[angebot],
+                                              float(zinssaetze[angebot]));
+    checkDispo();
+}
+
+void Geschaeftsbank::checkDispo()
+{
+    if (!game)
+        return;
+    switch (dispoStufe(game->rechnungswesen.getFixkosten())) {
+    case DispoWarnungStufe:
+        if (game->host)
+            game->host->showInfo(QStringLiteral("Parc Bank Warnung!"), QString::fromUtf8(DispoWarnung),
+                                 QStringLiteral("bank"));
+        ++dispoTage;
+        break;
+    case DispoPleite:
+        emit signalPleite();
+        break;
+    case DispoFrei:
+        dispoTage = 0;
+        break;
+    }
+    if (dispoTage >= 60)
+        game->praemien.grantAuszeichnung(7);
+}
+
+void Geschaeftsbank::checkJahresumsatz()
+{
+    if (!game)
+        return;
+    const QDate tag = game->datum;
+    // Each transaction counts once, in the month it was booked: at the
+    // month change the finished month's bookings are added (today's, made
+    // by this run, belong to the month now beginning).
+    const QDate bis(tag.year(), tag.month(), 1);
+    const QDate von = bis.addMonths(-1);
+    qint64 summe = jahresumsatz;
+    for (const Umsatz &u : qAsConst(umsaetze)) {
+        if (u.datum >= von && u.datum < bis)
+            summe += qint64(u.haben) - u.soll;
+    }
+    jahresumsatz = Geld::halte(summe, "Jahresumsatz");
+
+    const qint64 tage = game->gruendungsDatum.isValid() ? game->gruendungsDatum.daysTo(tag) : 0;
+    if (tage <= 0 || tage % 365 != 0)
+        return;
+    if (jahresumsatz >= 1000000000)
+        game->praemien.grantAuszeichnung(3);
+    else if (jahresumsatz >= 100000000)
+        game->praemien.grantAuszeichnung(2);
+    else if (jahresumsatz >= 10000000)
+        game->praemien.grantAuszeichnung(1);
+    jahresumsatz = 0;
+}
 
 void Geschaeftsbank::onMonthChanged()
 {
@@ -41,10 +145,8 @@ void Geschaeftsbank::onMonthChanged()
     // there after this month's private bookings.
     debit(QStringLiteral("eigenes Gehalt"), game->eigenesGehalt);
     game->privatbank.credit(QStringLiteral("eigenes Gehalt"), game->eigenesGehalt);
-    // The truck dealer's financing credits are business credits too but are
-    // shown in their own category.
-    QVector<int> &fix = game->rechnungswesen.fixkosten;
-    fix[Fixkostenart::Kredite] = getKreditraten() - fix.value(Fixkostenart::LkwKredite);
+    checkJahresumsatz();
+    updateKreditkosten();
 }
 
 void Geschaeftsbank::onWeekChanged()

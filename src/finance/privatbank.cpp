@@ -1,6 +1,7 @@
 #include "finance/privatbank.h"
 
 #include "core/game.h"
+#include "core/gamehost.h"
 #include "core/privatkostenart.h"
 #include "core/savestream.h"
 
@@ -27,13 +28,74 @@ void Privatbank::updateZinssaetze(double faktor)
         zinssaetze[i] = BasisZinssaetze[i] * faktor;
 }
 
-void Privatbank::onDayChanged() {}
+double Privatbank::zinssatz(int i) const
+{
+    return i >= 0 && i < AnzahlZinssaetze ? zinssaetze[i] : 0.0;
+}
+
+QString Privatbank::kreditgeber() const
+{
+    return QStringLiteral("Ihre Bank");
+}
+
+int Privatbank::maxKredite(int schwierigkeit) const
+{
+    switch (schwierigkeit) {
+    case 0: return 3;
+    case 1: return 2;
+    case 2: return 1;
+    default: return -1;
+    }
+}
+
+void Privatbank::updateKreditkosten()
+{
+    if (game)
+        game->rechnungswesen.privatkosten[Privatkostenart::Kredite] = getKreditraten();
+}
+
+bool Privatbank::ueberweisen(int betrag, QString *grund)
+{
+    if (!game)
+        return false;
+    return ueberweisenAuf(game->geschaeftsbank, betrag, QStringLiteral("Überweisung auf Geschäftskonto"),
+                          QStringLiteral("Überweisung von Privatkonto"), grund);
+}
+
+void Privatbank::onDayChanged()
+{
+    const int angebot = angebotsTag(14);
+    if (!game)
+        return;
+    if (angebot >= 0)
+        game->ablage.addPrivatbankWerbung(AngebotSummen[angebot], AngebotLaufzeiten[angebot],
+                                          float(zinssaetze[angebot]));
+    if (kontostand > 100000000)
+        game->praemien.grantHausPraemie(10);
+    checkDispo();
+}
+
+void Privatbank::checkDispo()
+{
+    if (!game)
+        return;
+    switch (dispoStufe(game->rechnungswesen.getPrivatkosten())) {
+    case DispoWarnungStufe:
+        if (game->host)
+            game->host->showInfo(QStringLiteral("Ihre Bank Warnung!"), QString::fromUtf8(DispoWarnung), QString());
+        break;
+    case DispoPleite:
+        emit signalPleite();
+        break;
+    case DispoFrei:
+        break;
+    }
+}
 
 void Privatbank::onMonthChanged()
 {
     monatsabschluss();
-    if (game)
-        game->rechnungswesen.privatkosten[Privatkostenart::Kredite] = getKreditraten();
+    updateKreditkosten();
 }
 
 void Privatbank::onWeekChanged()

@@ -7,6 +7,7 @@
 #include "core/gamehost.h"
 #include "core/privatkostenart.h"
 #include "core/savestream.h"
+#include "finance/geld.h"
 #include "orders/auftrag.h"
 #include "platform/debuglog.h"
 #include "platform/gametime.h"
@@ -89,18 +90,18 @@ void Rechnungswesen::initRechnungswesen()
 
 int Rechnungswesen::getFixkosten() const
 {
-    int summe = 0;
+    qint64 summe = 0;
     for (int k : fixkosten)
         summe += k;
-    return summe;
+    return Geld::halte(summe, "Fixkosten");
 }
 
 int Rechnungswesen::getPrivatkosten() const
 {
-    int summe = 0;
+    qint64 summe = 0;
     for (int k : privatkosten)
         summe += k;
-    return summe;
+    return Geld::halte(summe, "Privatkosten");
 }
 
 void Rechnungswesen::addVariableKosten(const QString &text, int betrag)
@@ -153,6 +154,58 @@ void Rechnungswesen::updatePrivatDauerauftrag(int kategorie, int betrag)
     if (privatDauerauftraege.at(kategorie) == -1 || it == game->privatbank.dauerauftraege.end())
         return;
     it->betrag = betrag;
+}
+
+bool Rechnungswesen::mahnungMoeglich(int nr) const
+{
+    const auto it = rechnungen.constFind(nr);
+    if (it == rechnungen.constEnd())
+        return false;
+    const QDate seit = it->mahnstufe == 0 ? it->datum : it->letzteMahnung;
+    return it->mahnstufe < MaxMahnstufe && seit.isValid() && seit.daysTo(heute()) >= MahnFristTage;
+}
+
+bool Rechnungswesen::inkassoMoeglich(int nr) const
+{
+    const auto it = rechnungen.constFind(nr);
+    return it != rechnungen.constEnd() && it->mahnstufe == MaxMahnstufe && it->letzteMahnung.isValid()
+        && it->letzteMahnung.daysTo(heute()) >= MahnFristTage;
+}
+
+bool Rechnungswesen::mahnen(int nr)
+{
+    if (!mahnungMoeglich(nr))
+        return false;
+    Rechnung &r = rechnungen[nr];
+    r.letzteMahnung = heute();
+    ++r.mahnstufe;
+    if (game)
+        game->ablage.addKundenRechnung(r.auftrag, r.mahnstufe);
+    return true;
+}
+
+bool Rechnungswesen::anInkassoGeben(int nr)
+{
+    if (!inkassoMoeglich(nr))
+        return false;
+    createInkasso(rechnungen.value(nr));
+    rechnungen.remove(nr);
+    return true;
+}
+
+bool Rechnungswesen::bezahleVerbindlichkeit(int index, const Verbindlichkeit &gewaehlt)
+{
+    if (!game)
+        return false;
+    // The list changes while the window is open (new fines, seizures, the
+    // accountant), so a row's index alone may name another bill by now.
+    if (index < 0 || index >= verbindlichkeiten.size() || !(verbindlichkeiten.at(index) == gewaehlt))
+        index = verbindlichkeiten.indexOf(gewaehlt);
+    if (index < 0)
+        return false;
+    const Verbindlichkeit v = verbindlichkeiten.takeAt(index);
+    game->geschaeftsbank.debit(v.betreff, v.betrag);
+    return true;
 }
 
 QString Rechnungswesen::kundenName(int kunde)

@@ -55,6 +55,24 @@ public:
     // sets privatkosten itself. Nothing happens without such an order.
     void updatePrivatDauerauftrag(int kategorie, int betrag);
 
+    // Days after the invoice, or after its last reminder, before the next
+    // step (a reminder, after the second one collection) may be taken.
+    static constexpr int MahnFristTage = 10;
+    // Whether invoice nr may be reminded / handed to collection today.
+    bool mahnungMoeglich(int nr) const;
+    bool inkassoMoeglich(int nr) const;
+    // Raises the reminder level and queues the reminder letter; false when
+    // the invoice is gone or not yet due.
+    bool mahnen(int nr);
+    // Hands the invoice to collection and removes it; false when it is gone
+    // or not yet due.
+    bool anInkassoGeben(int nr);
+
+    // Pays the bill the player chose from a list: the one at index when it
+    // still is that bill, else an equal one (same date, amount, subject),
+    // debiting the business account. False when no such bill is left.
+    bool bezahleVerbindlichkeit(int index, const Verbindlichkeit &gewaehlt);
+
     // "Firm trade legal-form" of a customer; empty for an invalid index.
     static QString kundenName(int kunde);
 

@@ -9,6 +9,9 @@
 #include "platform/debuglog.h"
 #include "platform/winrand.h"
 
+#include <QSet>
+#include <limits>
+
 namespace {
 
 // Smallest stream sizes of the records, for bounding counts by the bytes left.
@@ -17,6 +20,35 @@ constexpr int GespannMinBytes = 16 * 4 + 4 + 1 + 4 + 1 + 4 + 3 * 4 + 2 * 4 + 9 +
 constexpr int TicketMinBytes = 5 * 4 + 9 + 9 + 3 * 4;
 constexpr int GenehmigungMinBytes = 3 * 4 + 9 + 9 + 2 * 4 + 1;
 constexpr int StatistikMinBytes = 4 + 4;
+
+constexpr int ReifenIntervallKm = 50000;
+// The insurer's notice: a counter above the threshold gives notice, the mark
+// ends the insurance at the next month change.
+constexpr int KuendigungsSchwelle = 20;
+constexpr int KuendigungGegeben = 999;
+
+// Money sums are taken in 64 bits and held at the limits of a stored amount.
+int cent(qint64 wert)
+{
+    if (wert > std::numeric_limits<int>::max() || wert < std::numeric_limits<int>::min()) {
+        DebugLog::line(QStringLiteral("Fuhrpark: Betrag begrenzt: ") + QString::number(wert));
+        return wert > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    return int(wert);
+}
+
+// Price of a set of tyres by vehicle category, before the random part.
+int reifenGrundpreis(int kategorie)
+{
+    switch (kategorie) {
+    case LkwKategorie::Sattelzugmaschine: return 160000;
+    case LkwKategorie::Auflieger:
+    case LkwKategorie::Schwerlastauflieger: return 180000;
+    case LkwKategorie::Gliederzugmaschine:
+    case LkwKategorie::Anhaenger: return 100000;
+    default: return 75000;
+    }
+}
 
 QString stadtName(int id)
 {
@@ -112,6 +144,10 @@ int Fuhrpark::registerLkw(Lkw &lkw, int filialeId)
             game->praemien.grantLkwPraemie(1);
         else if (lkws.size() == 100)
             game->praemien.grantLkwPraemie(2);
+        sumLeasingKosten();
+        sumVersicherungsKosten();
+        sumRatenKosten();
+        sumWartungsKosten();
     }
     emit signalKostenChanged();
     return lkw.id;
@@ -420,9 +456,239 @@ void Fuhrpark::onTourplanChanged(int gespannId)
                    + QStringLiteral(" wurde geaendert!"));
 }
 
-void Fuhrpark::onDayChanged() {}
+void Fuhrpark::onDayChanged()
+{
+    repairLkws();
+    checkKilometerPraemien();
+}
 
-void Fuhrpark::onMonthChanged() {}
+void Fuhrpark::onMonthChanged()
+{
+    bookWartungsvertraege();
+    bookVersicherungen();
+    checkVersicherungsKuendigungen();
+    checkGespannPraemie();
+}
+
+void Fuhrpark::sumLeasingKosten()
+{
+    if (!game)
+        return;
+    qint64 summe = 0;
+    for (const Lkw &l : qAsConst(lkws)) {
+        if (l.leasingId == -1)
+            continue;
+        const auto d = game->geschaeftsbank.dauerauftraege.constFind(l.leasingId);
+        if (d != game->geschaeftsbank.dauerauftraege.constEnd())
+            summe += d->betrag;
+    }
+    game->rechnungswesen.fixkosten[Fixkostenart::LkwLeasingkosten] = cent(summe);
+}
+
+void Fuhrpark::sumVersicherungsKosten()
+{
+    if (!game)
+        return;
+    qint64 summe = 0;
+    for (const Lkw &l : qAsConst(lkws))
+        if (l.beitrag >= 1)
+            summe += l.beitrag;
+    game->rechnungswesen.fixkosten[Fixkostenart::LkwVersicherungen] = cent(summe);
+}
+
+void Fuhrpark::sumRatenKosten()
+{
+    if (!game)
+        return;
+    // One credit may finance several vehicles; each instalment counts once.
+    QSet<int> gezaehlt;
+    qint64 summe = 0;
+    for (const Lkw &l : qAsConst(lkws)) {
+        if (l.kreditId == -1 || gezaehlt.contains(l.kreditId))
+            continue;
+        gezaehlt.insert(l.kreditId);
+        const auto k = game->geschaeftsbank.kredite.constFind(l.kreditId);
+        if (k != game->geschaeftsbank.kredite.constEnd())
+            summe += k->monatsrate;
+    }
+    game->rechnungswesen.fixkosten[Fixkostenart::LkwKredite] = cent(summe);
+}
+
+void Fuhrpark::sumWartungsKosten()
+{
+    if (!game)
+        return;
+    qint64 summe = 0;
+    for (const Lkw &l : qAsConst(lkws))
+        if (l.wartungsKosten >= 1)
+            summe += l.wartungsKosten;
+    game->rechnungswesen.fixkosten[Fixkostenart::LkwWartungskosten] = cent(summe);
+}
+
+void Fuhrpark::bookWartungsvertraege()
+{
+    if (!game)
+        return;
+    qint64 summe = 0;
+    for (Lkw &l : lkws) {
+        if (!l.wartungsvertrag)
+            continue;
+        if (l.wartungRestmonate == -1) {
+            summe += l.wartungsKosten;
+            continue;
+        }
+        l.wartungRestmonate -= 1;
+        if (l.wartungRestmonate > 0) {
+            summe += l.wartungsKosten;
+        } else {
+            l.wartungsvertrag = false;
+            l.wartungRestmonate = -1;
+            l.wartungsKosten = 0;
+        }
+    }
+    const int betrag = cent(summe);
+    game->rechnungswesen.fixkosten[Fixkostenart::LkwWartungskosten] = betrag;
+    if (betrag > 0) {
+        game->geschaeftsbank.debit(QStringLiteral("Wartungsverträge"), betrag);
+        DebugLog::line(QStringLiteral("Wartungsvertraege wurden abgebucht."));
+    }
+}
+
+void Fuhrpark::versicherungBeenden(Lkw &lkw)
+{
+    lkw.versicherung = -1;
+    lkw.versicherungRestmonate = -1;
+    lkw.beitrag = 0;
+    sumVersicherungsKosten();
+}
+
+void Fuhrpark::bookVersicherungen()
+{
+    if (!game)
+        return;
+    qint64 summe = 0;
+    for (Lkw &l : lkws) {
+        if (l.versicherung == -1)
+            continue;
+        if (l.versicherungRestmonate == -1) {
+            summe += l.beitrag;
+            continue;
+        }
+        l.versicherungRestmonate -= 1;
+        if (l.versicherungRestmonate > 0)
+            summe += l.beitrag;
+        else
+            versicherungBeenden(l);
+    }
+    const int betrag = cent(summe);
+    if (betrag > 0) {
+        game->geschaeftsbank.debit(QStringLiteral("Beiträge Fahrzeugversicherung"), betrag);
+        DebugLog::line(QStringLiteral("Versicherungsbeitraege wurden abgebucht."));
+    }
+}
+
+void Fuhrpark::checkVersicherungsKuendigungen()
+{
+    if (!game)
+        return;
+    const QList<int> ids = lkws.keys();
+    for (int id : ids) {
+        auto l = lkws.find(id);
+        if (l == lkws.end())
+            continue;
+        if (l->kuendigungsZaehler == KuendigungGegeben) {
+            versicherungBeenden(l.value());
+            l->kuendigungsZaehler = 0;
+            emit signalLkwDataChanged();
+        }
+        if (l->kuendigungsZaehler > KuendigungsSchwelle) {
+            game->ablage.addVersicherungskuendigung(id);
+            l->kuendigungsZaehler = KuendigungGegeben;
+        }
+    }
+}
+
+void Fuhrpark::checkGespannPraemie()
+{
+    if (!game || gespanne.size() <= 25)
+        return;
+    for (const Gespann &g : qAsConst(gespanne)) {
+        const auto z = lkws.constFind(g.zugmaschineId);
+        if (z == lkws.constEnd() || z->schadstoffklasse != 1)
+            return;
+    }
+    game->praemien.grantAuszeichnung(6);
+}
+
+void Fuhrpark::checkKilometerPraemien()
+{
+    if (!game)
+        return;
+    if (firmenKm > 9999)
+        game->praemien.grantLkwPraemie(3);
+    if (firmenKm > 99999)
+        game->praemien.grantLkwPraemie(4);
+    if (firmenKm > 999999)
+        game->praemien.grantLkwPraemie(5);
+}
+
+void Fuhrpark::updateWochenstatistik()
+{
+    dieselpreis = WinRand::rand() % 11 + 120;
+    DebugLog::line(QStringLiteral("Dieselpreis:") + QString::number(dieselpreis));
+    if (!game)
+        return;
+    const QDate d = game->datum.addDays(-1);
+    const auto anhaengen = [](QList<Statistikwert> &liste, const QDate &tag, int wert) {
+        while (liste.size() >= MaxStatistik)
+            liste.removeFirst();
+        liste.append(Statistikwert{tag, wert});
+    };
+    anhaengen(dieselpreisStatistik, d, dieselpreis);
+    anhaengen(gespannStatistik, d, gespanne.size());
+    anhaengen(kmStatistik, d, kmWoche);
+    kmWoche = 0;
+    anhaengen(reparaturStatistik, d, reparaturkostenWoche);
+    reparaturkostenWoche = 0;
+}
+
+void Fuhrpark::repairLkws()
+{
+    if (!game)
+        return;
+    for (const Filiale &f : qAsConst(game->filialen.filialen)) {
+        QList<int> zuReparieren;
+        QList<int> mechaniker;
+        for (Lkw &l : lkws) {
+            if (l.filialeId != f.id)
+                continue;
+            if (l.gespannId != -1) {
+                const auto g = gespanne.constFind(l.gespannId);
+                if (g != gespanne.constEnd() && g->status != GespannStatus::Filiale)
+                    continue;
+            }
+            if (l.kilometerstand - l.reifenKm > ReifenIntervallKm) {
+                l.reifenKm = l.kilometerstand;
+                const int preis = reifenGrundpreis(l.kategorie) + WinRand::rand() % 10000;
+                game->geschaeftsbank.debit(QStringLiteral("1 Satz Reifen ") + l.kennzeichen, preis);
+                reparaturkostenWoche = cent(qint64(reparaturkostenWoche) + preis);
+            }
+            if (l.verschleiss > 50.0f)
+                zuReparieren.append(l.id);
+        }
+        for (const Mitarbeiter &m : qAsConst(game->personal.mitarbeiter))
+            if (m.filiale == f.id && m.beruf == 3 && m.status == Mitarbeiter::Aktiv)
+                mechaniker.append(m.id);
+        const int n = qMin(zuReparieren.size(), mechaniker.size());
+        for (int k = 0; k < n; ++k) {
+            Lkw &l = lkws[zuReparieren.at(k)];
+            l.verschleiss = qMax(0.0f, l.verschleiss - 25.0f);
+            const Mitarbeiter &m = game->personal.mitarbeiter[mechaniker.at(k)];
+            DebugLog::line(QStringLiteral("Mechaniker ") + Datenbank::nachname.value(m.nachname).name
+                           + QStringLiteral(" repariert ") + l.kennzeichen + QString::number(l.verschleiss));
+        }
+    }
+}
 
 void Fuhrpark::onUpdateLkws(int sekunden)
 {
@@ -533,8 +799,12 @@ void Fuhrpark::schritt(Gespann &g, int sekunden, const QDateTime &jetzt, QList<M
         return;
     }
     case GespannStatus::Tour:
-        if (g.driveStep(sekunden))
+        if (g.driveStep(sekunden)) {
             ankunft(g);
+        } else {
+            wochenendKontingent(jetzt.addSecs(-sekunden), jetzt);
+            vorfallPruefen(g);
+        }
         meldungen.append(Meldung{Meldung::Bewegt, g.id});
         return;
     case GespannStatus::Einladen:
@@ -583,6 +853,10 @@ void Fuhrpark::schritt(Gespann &g, int sekunden, const QDateTime &jetzt, QList<M
         g.wartezeit -= sekunden;
         if (g.wartezeit > 0)
             return;
+        if (g.status == GespannStatus::KontrolleBAG)
+            kontrolleBAGEnde(g);
+        else
+            polizeikontrolleEnde(g);
         g.kmKontrolle = 0.0f;
         g.status = GespannStatus::Tour;
         game->addLogMessage(lkwText(g, QStringLiteral(" setzt Tour fort.")));
@@ -609,6 +883,237 @@ void Fuhrpark::schritt(Gespann &g, int sekunden, const QDateTime &jetzt, QList<M
         return;
     default:
         return;
+    }
+}
+
+void Fuhrpark::wochenendKontingent(const QDateTime &vorher, const QDateTime &jetzt)
+{
+    if (vorher.date().day() == jetzt.date().day())
+        return;
+    const int tag = jetzt.date().dayOfWeek();
+    if (tag == Qt::Saturday)
+        samstagGenehmigungen = qMax(0, samstagGenehmigungen - 1);
+    else if (tag == Qt::Sunday)
+        sonntagGenehmigungen = qMax(0, sonntagGenehmigungen - 1);
+}
+
+void Fuhrpark::vorfallPruefen(Gespann &g)
+{
+    if (g.kmPanne >= 5000.0f && WinRand::rand() % 1000 == 0) {
+        // Drawn against half the wear: a worn road train breaks down less often.
+        if (WinRand::rand() % 100 > g.getZustand() * 0.5) {
+            if (WinRand::rand() % 2 == 0)
+                motorschaden(g);
+            else
+                reifenpanne(g);
+            return;
+        }
+    }
+    if (g.kmStau >= 300.0f && WinRand::rand() % 500 == 0) {
+        const int art = WinRand::rand() % 20;
+        int minuten = 0;
+        if (art < 10) {
+            g.status = GespannStatus::Stau45;
+            g.tempo = 45;
+            minuten = 15 + WinRand::rand() % 30;
+        } else if (art < 17) {
+            g.status = GespannStatus::Stau40;
+            g.tempo = 40;
+            minuten = 30 + WinRand::rand() % 60;
+        } else {
+            g.status = GespannStatus::Stau30;
+            g.tempo = 30;
+            minuten = 30 + WinRand::rand() % 90;
+        }
+        g.wartezeit = minuten * 60;
+        game->addLogMessage(lkwText(g, QStringLiteral(" steht im Stau!")));
+        return;
+    }
+    if (g.kmKontrolle >= 500.0f && WinRand::rand() % 1200 == 0) {
+        if (WinRand::rand() % 3 == 0) {
+            g.status = GespannStatus::KontrolleBAG;
+            g.wartezeit = (30 + WinRand::rand() % 60) * 60;
+        } else {
+            g.status = GespannStatus::Polizeikontrolle;
+            g.wartezeit = (15 + WinRand::rand() % 30) * 60;
+        }
+        game->addLogMessage(lkwText(g, QStringLiteral(" wird kontrolliert.")));
+        return;
+    }
+    if (g.fahrzeit > 16200) {
+        g.status = GespannStatus::Pause;
+        g.fahrzeit = 0;
+        if (g.pausen >= 2) {
+            g.wartezeit = 28800;
+            g.pausen = 0;
+            game->addLogMessage(lkwText(g, QStringLiteral(" macht große Pause.")));
+        } else {
+            g.wartezeit = 2700;
+            g.pausen += 1;
+            game->addLogMessage(lkwText(g, QStringLiteral(" macht kleine Pause.")));
+        }
+    }
+}
+
+namespace {
+
+// z of the repair bills: the whole wear, 10 for a vehicle without wear.
+int verschleissStufe(const Gespann &g)
+{
+    const int z = int(g.getZustand());
+    return z == 0 ? 10 : z;
+}
+
+} // namespace
+
+void Fuhrpark::reparaturRechnung(Lkw &lkw, int betrag, bool versichert)
+{
+    const QVector<Fahrzeugversicherung> &angebote = game->versicherungen.fahrzeugversicherungen;
+    if (versichert && lkw.versicherung >= 0 && lkw.versicherung < angebote.size()) {
+        const Fahrzeugversicherung &a = angebote.at(lkw.versicherung);
+        betrag = qMin(betrag, lkw.deckung == 0 ? a.tkSelbstbeteiligung : a.vkSelbstbeteiligung);
+        // Every claim counts toward the insurer's notice.
+        lkw.kuendigungsZaehler += 1;
+        const int p = game->versicherungen.raiseVehiclePremiumAfterClaim(a.versicherer);
+        if (p > 0)
+            game->ablage.addBeitragserhoehung(lkw.id, cent(qint64(lkw.beitrag) + qint64(lkw.beitrag) * p / 100));
+    }
+    if (betrag > 0) {
+        Verbindlichkeit v;
+        v.datum = game->datum;
+        v.betrag = betrag;
+        v.betreff = QStringLiteral("ADHOC Lkw Service");
+        v.bezahlt = false;
+        game->rechnungswesen.verbindlichkeiten.append(v);
+    }
+}
+
+void Fuhrpark::motorschaden(Gespann &g)
+{
+    g.status = GespannStatus::Motorschaden;
+    auto z = lkws.find(g.zugmaschineId);
+    if (z != lkws.end() && z->wartungsvertrag) {
+        g.wartezeit = (60 + WinRand::rand() % 60) * 60;
+    } else {
+        g.wartezeit = (90 + WinRand::rand() % 90) * 60;
+        const int stufe = verschleissStufe(g);
+        const int betrag = 100 * (300 + WinRand::rand() % 50 + WinRand::rand() % (20 * stufe)) + WinRand::rand() % 100;
+        if (z != lkws.end())
+            reparaturRechnung(z.value(), betrag, z->versicherung != -1);
+    }
+    game->addLogMessage(lkwText(g, QStringLiteral(" hat Motorschaden.")));
+}
+
+void Fuhrpark::reifenpanne(Gespann &g)
+{
+    g.status = GespannStatus::Reifenpanne;
+    int lkwId = g.zugmaschineId;
+    if (g.anhaengerId != -1 && WinRand::rand() % 2 == 1)
+        lkwId = g.anhaengerId;
+    auto l = lkws.find(lkwId);
+    if (l != lkws.end() && l->wartungsvertrag) {
+        g.wartezeit = (30 + WinRand::rand() % 60) * 60;
+    } else {
+        const int stufe = verschleissStufe(g);
+        const int betrag = 100 * (250 + WinRand::rand() % 50 + WinRand::rand() % (15 * stufe)) + WinRand::rand() % 100;
+        // Only full cover pays for tyres.
+        if (l != lkws.end())
+            reparaturRechnung(l.value(), betrag, l->versicherung != -1 && l->deckung == 1);
+        g.wartezeit = (60 + WinRand::rand() % 60) * 60;
+    }
+    game->addLogMessage(lkwText(g, QStringLiteral(" hat Reifenpanne.")));
+}
+
+const Auftrag *Fuhrpark::stationsAuftrag(const Gespann &g, const Sendung **sendung) const
+{
+    if (g.stationId == -1)
+        return nullptr;
+    int index = -1;
+    for (int i = 0; i < g.tourStationen.size(); ++i)
+        if (g.tourStationen.at(i).id == g.stationId)
+            index = i;
+    if (index == -1)
+        return nullptr;
+    const Auftragsverwaltung &av = game->auftragsverwaltung;
+    const auto s = av.sendungen.constFind(g.tourStationen.at(index).sendungId);
+    if (s == av.sendungen.constEnd())
+        return nullptr;
+    const auto a = av.auftraege.constFind(s->auftragNr);
+    if (a == av.auftraege.constEnd())
+        return nullptr;
+    if (sendung)
+        *sendung = &s.value();
+    return &a.value();
+}
+
+namespace {
+
+int bussgeldOrt(const Gespann &g)
+{
+    return Datenbank::stadt.contains(g.nachStadt) ? g.nachStadt : g.getFilialStadt();
+}
+
+bool hatGefahrgutSchein(int fahrerId)
+{
+    const auto m = game->personal.mitarbeiter.constFind(fahrerId);
+    return m != game->personal.mitarbeiter.constEnd() && (m->qualifikation & 4);
+}
+
+} // namespace
+
+void Fuhrpark::kontrolleBAGEnde(Gespann &g)
+{
+    const int ort = bussgeldOrt(g);
+    const QDate heute = game->datum;
+    const QTime zeit = game->uhrzeit;
+    const auto bussgeld = [&](int verstoss, const QString &text) {
+        game->ablage.addBussgeldBAG(g.id, verstoss, ort, heute, zeit);
+        game->addLogMessage(lkwText(g, text));
+    };
+    const QString auflagen = QStringLiteral(" hat gegen Auflagen verstoßen.");
+    const int tag = heute.dayOfWeek();
+    if ((tag == Qt::Saturday && samstagGenehmigungen == 0) || (tag == Qt::Sunday && sonntagGenehmigungen == 0))
+        bussgeld(1, auflagen);
+    if (WinRand::rand() % 3 == 0 && g.getZustand() > WinRand::rand() % 100)
+        bussgeld(WinRand::rand() % 2 == 1 ? 2 : 0, auflagen);
+    const Auftrag *a = stationsAuftrag(g);
+    if (a && Datenbank::waren.value(a->frachtdaten.ware).gefahrgut && !hatGefahrgutSchein(g.fahrerId))
+        bussgeld(1, QStringLiteral(" hat Strafzettel erhalten."));
+}
+
+void Fuhrpark::polizeikontrolleEnde(Gespann &g)
+{
+    const int ort = bussgeldOrt(g);
+    const QDate heute = game->datum;
+    const QTime zeit = game->uhrzeit;
+    const auto bussgeld = [&](int verstoss) {
+        game->ablage.addBussgeldPolizei(g.id, verstoss, ort, heute, zeit);
+        game->addLogMessage(lkwText(g, QStringLiteral(" hat Strafzettel erhalten.")));
+    };
+    const auto fahrer = game->personal.mitarbeiter.constFind(g.fahrerId);
+    const int m = fahrer != game->personal.mitarbeiter.constEnd() ? fahrer->motivation : 0;
+    const Sendung *sendung = nullptr;
+    const Auftrag *a = stationsAuftrag(g, &sendung);
+    if (g.disponentId == -1 && a && Datenbank::waren.value(a->frachtdaten.ware).uebergroesse) {
+        // A permit for the oversize load ends the check without any fine.
+        if (hasGenehmigung(*sendung))
+            return;
+        bussgeld(7);
+    }
+    if (g.gasGeben)
+        bussgeld(1);
+    if (WinRand::rand() % 5 != 0)
+        return;
+    if (a && a->frachtdaten.ware >= 10000)
+        bussgeld(6);
+    if (g.vonStadt == g.nachStadt) {
+        if (WinRand::rand() % 100 > m / 2)
+            bussgeld(WinRand::rand() % 6);
+    } else if (m < 50) {
+        bussgeld(3);
+    } else if (WinRand::rand() % 100 >= m / 2) {
+        static const int codes[] = {1, 2, 4, 5};
+        bussgeld(codes[WinRand::rand() % 4]);
     }
 }
 
@@ -651,27 +1156,51 @@ void Fuhrpark::onUpdateTickets(int sekunden)
     Q_UNUSED(sekunden);
     if (!game)
         return;
+    static const char *const abgefahren[] = {": Flugzeug ist abgeflogen.", ": Zug ist abgefahren.",
+                                             ": Schiff hat abgelegt."};
+    static const char *const angekommen[] = {": Flugzeug ist gelandet.", ": Zug ist angekommen.",
+                                             ": Schiff ist angekommen."};
     const QDateTime jetzt = game->currentDateTime();
+    // One status per ticket and call: departure, arrival and hand-over are
+    // three calls even when both times lie in the past.
     for (auto it = tickets.begin(); it != tickets.end(); ++it) {
         CharterTicket &t = it.value();
-        if (t.status == CharterTicket::Gebucht && t.abfahrt.isValid() && t.abfahrt <= jetzt)
-            t.status = CharterTicket::Unterwegs;
-        if (t.status == CharterTicket::Unterwegs && t.ankunft.isValid() && t.ankunft <= jetzt)
-            t.status = CharterTicket::Angekommen;
-        if (t.status == CharterTicket::Angekommen) {
-            ticketAngekommen(t);
-            t.status = CharterTicket::Erledigt;
+        const int art = qBound(0, t.art, 2);
+        const QString text = QStringLiteral("Charter ") + QString::asprintf("%06d", t.id) + QStringLiteral(" von ")
+                             + stadtName(t.von) + QStringLiteral(" nach ") + stadtName(t.nach);
+        switch (t.status) {
+        case CharterTicket::Gebucht:
+            if (!(jetzt < t.abfahrt)) {
+                t.status = CharterTicket::Unterwegs;
+                game->addLogMessage(text + QString::fromUtf8(abgefahren[art]));
+            }
+            break;
+        case CharterTicket::Unterwegs:
+            if (!(jetzt < t.ankunft)) {
+                t.status = CharterTicket::Angekommen;
+                game->addLogMessage(text + QString::fromUtf8(angekommen[art]));
+            }
+            break;
+        case CharterTicket::Angekommen:
+            // Without a consignment on it the ticket is looked at again next call.
+            if (ticketAngekommen(t))
+                t.status = CharterTicket::Erledigt;
+            break;
+        default:
+            break;
         }
     }
 }
 
-void Fuhrpark::ticketAngekommen(const CharterTicket &t)
+bool Fuhrpark::ticketAngekommen(const CharterTicket &t)
 {
     Auftragsverwaltung &av = game->auftragsverwaltung;
+    bool uebergeben = false;
     for (auto it = av.sendungen.begin(); it != av.sendungen.end(); ++it) {
         Sendung &s = it.value();
         if (s.status != Sendungsstatus::Charter || s.charterTicket != t.id)
             continue;
+        uebergeben = true;
         if (t.art == CharterTicket::Bahn) {
             // Rail ends at the station: the rest goes by road to the receiver.
             s.status = Sendungsstatus::Wartet;
@@ -697,6 +1226,7 @@ void Fuhrpark::ticketAngekommen(const CharterTicket &t)
             }
         }
     }
+    return uebergeben;
 }
 
 void Fuhrpark::save(QDataStream &out)
@@ -1086,24 +1616,4 @@ QString Fuhrpark::disponentLoesen(int gespannId)
         return GespannFort;
     removeDisponent(gespannId);
     return QString();
-}
-
-void Fuhrpark::sumVersicherungsKosten()
-{
-    qint64 summe = 0;
-    for (const Lkw &l : lkws)
-        if (l.beitrag >= 1)
-            summe += l.beitrag;
-    if (game)
-        game->rechnungswesen.fixkosten[Fixkostenart::LkwVersicherungen] = gehalten(summe);
-}
-
-void Fuhrpark::sumWartungsKosten()
-{
-    qint64 summe = 0;
-    for (const Lkw &l : lkws)
-        if (l.wartungsKosten >= 1)
-            summe += l.wartungsKosten;
-    if (game)
-        game->rechnungswesen.fixkosten[Fixkostenart::LkwWartungskosten] = gehalten(summe);
 }

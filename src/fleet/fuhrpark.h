@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QObject>
 
+struct Auftrag;
 struct Sendung;
 
 // The two plate letters from the player's initials; a few pairs are
@@ -80,6 +81,18 @@ public:
     bool isAUFaellig(int lkwId) const;
     bool isInspektionFaellig(int lkwId) const;
 
+    // --- fixed costs: one accounting category each, over all vehicles ---
+    void sumLeasingKosten();
+    void sumVersicherungsKosten();
+    void sumRatenKosten();
+    void sumWartungsKosten();
+
+    // Weekly step (run by the mail tray's week slot): new diesel price and
+    // one sample per weekly series.
+    void updateWochenstatistik();
+    // Daily workshop: tyres every 50000 km and the mechanics' repairs.
+    void repairLkws();
+
     // --- savegame: part 1 (fifth manager block) and part 2 (permits) ---
     void save(QDataStream &out);
     void load(QDataStream &in);
@@ -147,7 +160,33 @@ private:
     void naechsteEtappe(Gespann &g);
     // Stores the vehicle under the next id at that branch.
     int registerLkw(Lkw &lkw, int filialeId);
-    void ticketAngekommen(const CharterTicket &t);
+    // Hands the ticket's consignments over; false when none travels on it.
+    bool ticketAngekommen(const CharterTicket &t);
+
+    // Monthly contract and insurance runs, the insurers' notices and the
+    // environmental certificate; the daily kilometre trophies.
+    void bookWartungsvertraege();
+    void bookVersicherungen();
+    void checkVersicherungsKuendigungen();
+    void checkGespannPraemie();
+    void checkKilometerPraemien();
+    void versicherungBeenden(Lkw &lkw);
+
+    // Incidents of a driving step whose leg goes on: the weekend quota, then
+    // at most one of breakdown, jam, roadside check and break.
+    void wochenendKontingent(const QDateTime &vorher, const QDateTime &jetzt);
+    void vorfallPruefen(Gespann &g);
+    void motorschaden(Gespann &g);
+    void reifenpanne(Gespann &g);
+    // Repair bill of a vehicle: the insurer caps it at the deductible and may
+    // announce a higher premium; a remaining amount becomes a payable.
+    void reparaturRechnung(Lkw &lkw, int betrag, bool versichert);
+    // The fines when a check ends.
+    void kontrolleBAGEnde(Gespann &g);
+    void polizeikontrolleEnde(Gespann &g);
+    // The order of the consignment of the stop being driven to; nullptr on
+    // the way home or when the stop has gone from the plan.
+    const Auftrag *stationsAuftrag(const Gespann &g, const Sendung **sendung = nullptr) const;
 
     // --- fleet window actions ---
     // Each re-checks what the window showed (the clock runs while it is
@@ -187,7 +226,4 @@ public:
     static QDate kuendigungsTermin(const QDate &heute, int restMonate = Kuendigungsfrist);
     // Whether the vehicle fits as the trailer of a road train with that tractor.
     static bool passtAnhaenger(int zugKategorie, int anhaengerKategorie);
-    // Fixed costs "LKW Versicherungen" and "LKW Wartungskosten" from the vehicles.
-    void sumVersicherungsKosten();
-    void sumWartungsKosten();
 };

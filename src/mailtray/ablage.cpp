@@ -841,7 +841,14 @@ void Ablage::onDayChanged()
 }
 
 void Ablage::onErzeugeEinzelschreiben() {}
-void Ablage::onWeekChanged() {}
+void Ablage::onWeekChanged()
+{
+    Game *g = Game::instance();
+    if (!g)
+        return;
+    g->fuhrpark.updateWochenstatistik();
+    addTankstellenBrief(g->fuhrpark.dieselpreis);
+}
 
 // ---------------------------------------------------------------------------
 // Post and answers

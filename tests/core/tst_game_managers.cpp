@@ -168,7 +168,9 @@ private slots:
         s.ziel = 200;
         s.menge = 4;
 
-        g->fuhrpark.onUpdateTickets(450);
+        // Departure, arrival and hand-over: one call each.
+        for (int i = 0; i < 3; ++i)
+            g->fuhrpark.onUpdateTickets(450);
 
         const Sendung &n = g->auftragsverwaltung.sendungen[sid];
         QCOMPARE(g->fuhrpark.tickets[tid].status, int(CharterTicket::Erledigt));

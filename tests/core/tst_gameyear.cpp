@@ -32,6 +32,8 @@ void runYear(Game &g, Zaehler &z)
     QObject::connect(&g, &Game::signalMonthChanged, [&] { ++z.monate; });
     QObject::connect(&g, &Game::signalUpdatePosteingang, [&] { ++z.posteingang; });
     QObject::connect(&g, &Game::signalArbeitsbeginn, [&] { ++z.arbeitsbeginn; });
+    // A year of costs without any income would end in bankruptcy.
+    g.geschaeftsbank.kontostand = 100000000;
     const QDate start = g.datum;
     while (g.datum < start.addYears(1) && !g.gameOver)
         g.fastForward(GameTime::make(g.datum.addDays(1), QTime(8, 0)), false);

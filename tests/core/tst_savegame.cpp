@@ -89,7 +89,7 @@ std::unique_ptr<Game> populatedGame()
 
     g->privatbank.addDauerauftrag(QStringLiteral("Vermieter"), QStringLiteral("Miete"), 90000, 1);
     g->geschaeftsbank.debit(QStringLiteral("Büromaterial"), 1999);
-    g->lkwHaendler.angebote.first().kilometerstand = 120000;
+    g->lkwHaendler.angebote.first().km = 120000;
     g->onlineshop.gekauft.append(2);
     g->reisebuero.bucheReise(40, g->datum.addDays(20));
     g->ablage.addAuftragsanfrage(0);

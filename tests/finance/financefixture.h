@@ -2,13 +2,32 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "core/gamehost.h"
 #include "core/savestream.h"
 #include "platform/winrand.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QStringList>
 #include <memory>
+
+// Records the pop-ups; everything else the screen would do is a no-op.
+class RecordingHostLite : public GameHost
+{
+public:
+    void onTuerClicked() override {}
+    void leaveDispo() override {}
+    void fadeOut() override {}
+    void fadeIn() override {}
+    void beginFastForward() override {}
+    void endFastForward() override {}
+    void showInfo(const QString &title, const QString &text, const QString &key) override
+    {
+        infos << title + QLatin1Char('|') + text + QLatin1Char('|') + key;
+    }
+    QStringList infos;
+};
 
 // A bare running game (no new-game set-up) on a fixed day, with a small
 // static store: two customers' names and two insurers.

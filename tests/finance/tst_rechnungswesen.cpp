@@ -7,23 +7,6 @@
 #include "core/privatkostenart.h"
 #include "orders/auftrag.h"
 
-// Records the pop-ups; everything else the screen would do is a no-op.
-class RecordingHostLite : public GameHost
-{
-public:
-    void onTuerClicked() override {}
-    void leaveDispo() override {}
-    void fadeOut() override {}
-    void fadeIn() override {}
-    void beginFastForward() override {}
-    void endFastForward() override {}
-    void showInfo(const QString &title, const QString &text, const QString &key) override
-    {
-        infos << title + QLatin1Char('|') + text + QLatin1Char('|') + key;
-    }
-    QStringList infos;
-};
-
 class TestRechnungswesen : public QObject
 {
     Q_OBJECT

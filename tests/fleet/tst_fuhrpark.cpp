@@ -411,7 +411,9 @@ private slots:
         s.status = Sendungsstatus::Charter;
         s.charterTicket = tid;
         g->auftragsverwaltung.sendungen.insert(3, s);
-        g->fuhrpark.onUpdateTickets(15);
+        // Departure, arrival and hand-over: one call each.
+        for (int i = 0; i < 3; ++i)
+            g->fuhrpark.onUpdateTickets(15);
         QCOMPARE(g->auftragsverwaltung.sendungen[3].status, int(Sendungsstatus::Geliefert));
         QCOMPARE(g->fuhrpark.tickets[tid].status, int(CharterTicket::Erledigt));
         int n = 0;

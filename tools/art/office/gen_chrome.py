@@ -224,6 +224,10 @@ def desktop():
     body = ('<rect width="300" height="200" fill="#f4f8fb"/>'
             + place(g_auftrag, 190, 80, 110, "#dbe7f1"))
     put("desktop/bg_auftrag_klein.png", 300, 200, body)
+    for name, glyph in (("rewe", g_rewe), ("statistik", g_statistik)):
+        body = ('<rect width="300" height="200" fill="#f4f8fb"/>'
+                + place(glyph, 190, 80, 110, "#dbe7f1"))
+        put(f"desktop/bg_{name}_klein.png", 300, 200, body)
 
     # power button 35 x 35
     for state, a, b in (("normal", "#3a434c", "#22282e"), ("hover", "#4f5b66", "#2c333a"), ("pressed", "#1d2227", "#2c333a")):
