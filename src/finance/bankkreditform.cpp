@@ -99,7 +99,7 @@ void BankKreditForm::onKreditConfirmOkClicked()
     bool abgelehnt = false;
     // The bank checks the limit and the balance again: the clock runs while
     // the window is open, and a page script may press the button.
-    if (b && angebot >= 0 && m_confirmWindow->isVisible())
+    if (b && angebot >= 0 && !m_confirmWindow->isHidden())
         abgelehnt = !b->kreditAufnehmen(angebot, &grund);
     updateKreditAnzeige();
     m_confirmWindow->hide();
