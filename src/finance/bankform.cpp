@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "platform/paths.h"
 
+#include <QApplication>
 #include <QTableWidget>
 
 BankForm::BankForm(bool geschaeft, QWidget *parent) : QWidget(parent), m_geschaeft(geschaeft) {}
@@ -30,6 +31,15 @@ QString BankForm::stil(bool geschaeft, Art art)
     QString s;
 
     if (art != StilUeberweisung) {
+        // The designer fonts, repeated here: a style sheet's rules replace them.
+        // The offer table keeps the default font, also inside the credit form.
+        if (art != StilAngebot)
+            s += QStringLiteral("QTableWidget#m_tableWidget, QLabel#m_kontostandLabel { font: 12pt \"Times New Roman\"; }\n");
+        else
+            s += QStringLiteral("QTableWidget#m_tableWidget { font: %1pt \"%2\"; }\n")
+                     .arg(QApplication::font().pointSizeF())
+                     .arg(QApplication::font().family());
+        s += QStringLiteral("QHeaderView { background-color: transparent; }\n");
         s += QStringLiteral("QTableWidget#m_tableWidget { %1 background-color: transparent; gridline-color: #A39E79;"
                             " selection-background-color: %2; color: %3; }\n")
                  .arg(art == StilAngebot ? QStringLiteral("border: none;")
@@ -55,15 +65,18 @@ QString BankForm::stil(bool geschaeft, Art art)
         gedrueckt = art == StilListe ? QStringLiteral("button_03.png") : QStringLiteral("button_01.png");
     }
     const QString farbe = g ? QStringLiteral("rgb(224, 224, 183)") : QStringLiteral("black");
-    s += QStringLiteral("QPushButton { border-image: %1 5 5 5 5 stretch stretch; border-width: 5px; color: %2; }\n"
+    s += QStringLiteral("QPushButton { border-image: %1 5 5 5 5 stretch stretch; border-width: 3px; padding: 0px 2px;"
+                        " color: %2; }\n"
                         "QPushButton:hover { border-image: %3 5 5 5 5 stretch stretch; color: %2; }\n"
                         "QPushButton:pressed { border-image: %4 5 5 5 5 stretch stretch; color: %2; }\n")
              .arg(b(normal), farbe, b(hover), b(gedrueckt));
 
     if (art == StilUeberweisung) {
-        s += g ? QStringLiteral("QPushButton:disabled { color: rgb(127, 127, 127); }\nQLabel { color: #FFFF99; }\n")
-               : QStringLiteral("QLabel { color: black; }\n");
-        s += QStringLiteral("QLineEdit { background-color: rgba(255, 255, 255, 127); }\n");
+        s += g ? QStringLiteral("QPushButton:disabled { color: rgb(127, 127, 127); }\n"
+                                "QLabel { color: #FFFF99; font: 14pt \"Times New Roman\"; }\n")
+               : QStringLiteral("QLabel { color: black; font: 12pt; }\n"
+                                "QLabel#m_statusLabel { font: 12pt \"MS Shell Dlg 2\"; }\n");
+        s += QStringLiteral("QLineEdit { background-color: rgba(255, 255, 255, 127); font: 12pt; }\n");
         return s;
     }
     if (art == StilAngebot) {
@@ -71,8 +84,11 @@ QString BankForm::stil(bool geschaeft, Art art)
                  .arg(g ? QStringLiteral("rgb(83, 78, 60)") : QStringLiteral("rgb(255, 255, 255)"));
         return s;
     }
-    if (art == StilKredit && g)
-        s += QStringLiteral("QLabel#m_kreditLabel { color: rgb(207, 116, 45); }\n");
+    if (art == StilKredit) {
+        s += g ? QStringLiteral("QLabel#m_kreditLabel { color: rgb(207, 116, 45); font: 10pt; }\n"
+                                "QPushButton#m_antragButton { font: 9pt; }\n")
+               : QStringLiteral("QLabel#m_kreditLabel { font: 8pt; }\nQPushButton#m_antragButton { font: 9pt \"Arial\"; }\n");
+    }
 
     // Scroll bars.
     s += QStringLiteral("QScrollBar:horizontal { background: rgba(255, 255, 255, 127); border-radius: 3px; border: none;"
