@@ -5,6 +5,9 @@
 #include "core/savestream.h"
 #include "platform/debuglog.h"
 
+#include <QSet>
+#include <algorithm>
+
 namespace {
 
 // id, stadt, date, eleven ints
@@ -182,6 +185,56 @@ void Filialen::removeFiliale(int id)
     emit signalFilialeRemoved(id);
     DebugLog::line(QStringLiteral("Filiale ") + QString::number(id) + QStringLiteral(" geloescht."));
     updateKosten();
+}
+
+QString Filialen::aufgabeVerweigert(int id) const
+{
+    const auto it = filialen.constFind(id);
+    if (it == filialen.constEnd())
+        return QString();
+    int stationen = 0;
+    if (Game *g = Game::instance())
+        for (const Gespann &gespann : qAsConst(g->fuhrpark.gespanne))
+            for (const TourStation &t : gespann.tourStationen) {
+                const auto s = g->auftragsverwaltung.sendungen.constFind(t.sendungId);
+                if (s != g->auftragsverwaltung.sendungen.constEnd() && s->zielArt == Standortart::Filiale
+                    && s->ziel == it->stadt)
+                    ++stationen;
+            }
+    const int personal = it->fahrer + it->disponenten + it->mechaniker + it->buchhalter;
+    if (personal != 0 || it->waren + it->fahrzeuge != 0 || stationen != 0)
+        return QStringLiteral("Um eine Filiale aufgeben zu können, dürfen:\n- keine Mitarbeiter\n- keine Waren\n"
+                              "- keine Fahrzeuge\ndarin vorhanden sein.\nAußerdem darf in keinem Tourenplan diese "
+                              "Filiale als Station enthalten sein.");
+    if (id == hauptfilialeId)
+        return QStringLiteral("Sie können Ihre Hauptfiliale nicht aufgeben.");
+    return QString();
+}
+
+QList<int> Filialen::freieStaedte() const
+{
+    QSet<int> belegt;
+    for (const Filiale &f : filialen)
+        belegt.insert(f.stadt);
+    QList<int> ids;
+    for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
+        if (it.key() < 10000 && !belegt.contains(it.key()))
+            ids.append(it.key());
+    std::stable_sort(ids.begin(), ids.end(), [](int a, int b) {
+        return Datenbank::stadt.value(a).name < Datenbank::stadt.value(b).name;
+    });
+    return ids;
+}
+
+bool Filialen::aufgeben(int id, QString *grund)
+{
+    const QString nein = aufgabeVerweigert(id);
+    if (grund)
+        *grund = nein;
+    if (!nein.isEmpty() || !filialen.contains(id))
+        return false;
+    removeFiliale(id);
+    return true;
 }
 
 bool Filialen::setHauptfiliale(int id)

@@ -42,6 +42,14 @@ public:
     // Makes an existing branch the head branch and announces its size class;
     // false (nothing changed) for an unknown id.
     bool setHauptfiliale(int id);
+    // Why the player cannot give this branch up (staff, goods, vehicles or
+    // a tour-plan stop for it; the head branch), or an empty text.
+    QString aufgabeVerweigert(int id) const;
+    // Gives the branch up unless refused; `grund` gets the refusal.
+    bool aufgeben(int id, QString *grund = nullptr);
+    // Cities a new branch can be founded in: on the road map (id below
+    // 10000) and without a branch, by name in code-point order.
+    QList<int> freieStaedte() const;
     // First branch in that city, or -1.
     int findFiliale(int stadt) const;
     void updateKosten();

@@ -3,6 +3,7 @@
 #include "core/beruf.h"
 #include "core/datenbank.h"
 #include "core/fixkostenart.h"
+#include "core/qualifikation.h"
 #include "core/game.h"
 #include "core/savestream.h"
 #include "platform/debuglog.h"
@@ -205,6 +206,136 @@ void Personal::meldeKrank(Mitarbeiter &m)
     m.resttage = 3;
     game->addLogMessage(nameText(m) + QStringLiteral(") hat sich krankgemeldet."));
     emit signalKalenderEintragKrank(m.id, game->datum, 3);
+}
+
+int Personal::entlassen(const QList<int> &ids)
+{
+    int n = 0;
+    for (int id : ids) {
+        auto it = mitarbeiter.find(id);
+        if (it == mitarbeiter.end() || it->status != Mitarbeiter::Aktiv)
+            continue;
+        it->status = Mitarbeiter::Gekuendigt;
+        ++n;
+    }
+    if (n > 0)
+        emit signalDataChanged();
+    return n;
+}
+
+int Personal::aendereGehalt(const QList<int> &ids, double prozent)
+{
+    prozent = qBound(-50.0, prozent, 100.0);
+    int n = 0;
+    for (int id : ids) {
+        auto it = mitarbeiter.find(id);
+        if (it == mitarbeiter.end() || it->status != Mitarbeiter::Aktiv)
+            continue;
+        const qint64 gehalt = it->gehalt + qint64(it->gehalt * prozent / 100.0);
+        it->gehalt = int(qBound<qint64>(0, gehalt, std::numeric_limits<int>::max()));
+        it->motivation = qBound(0, it->motivation + int(it->motivation * prozent / 100.0), 100);
+        ++n;
+    }
+    if (n > 0)
+        emit signalDataChanged();
+    return n;
+}
+
+int Personal::zuweisen(const QList<int> &ids, int filialeId)
+{
+    if (!game || !game->filialen.filialen.contains(filialeId))
+        return 0;
+    int n = 0;
+    for (int id : ids) {
+        auto it = mitarbeiter.find(id);
+        if (it == mitarbeiter.end() || it->status != Mitarbeiter::Aktiv || it->beruf == 0
+            || it->filiale == filialeId)
+            continue;
+        if (int *alt = zaehler(it->filiale, it->beruf))
+            *alt = qMax(0, *alt - 1);
+        if (int *neu = zaehler(filialeId, it->beruf))
+            ++*neu;
+        it->filiale = filialeId;
+        ++n;
+    }
+    if (n > 0)
+        emit signalDataChanged();
+    return n;
+}
+
+void Personal::setBuchhalterLimits(bool unbegrenzt, qint64 monat, qint64 rechnung)
+{
+    const auto limit = [](qint64 cent) {
+        return cent <= 0 ? -1 : int(qMin<qint64>(cent, std::numeric_limits<int>::max()));
+    };
+    maxMonat = unbegrenzt ? -2 : limit(monat);
+    maxRechnung = unbegrenzt ? -2 : limit(rechnung);
+}
+
+void Personal::setGewinnSpanne(int min, int max)
+{
+    minGewinn = qBound(0, min, 99);
+    maxGewinn = qBound(0, max, 99);
+}
+
+int Personal::kurseVonBeruf(int beruf)
+{
+    switch (beruf) {
+    case 0: return Qualifikation::bit(Qualifikation::Stapler) | Qualifikation::bit(Qualifikation::Kran)
+                 | Qualifikation::bit(Qualifikation::Gefahrgut);
+    case 1: return Qualifikation::bit(Qualifikation::Fachkraft) | Qualifikation::bit(Qualifikation::MAFuehrung)
+                 | Qualifikation::bit(Qualifikation::Aquisition);
+    case 2: return Qualifikation::bit(Qualifikation::Controlling) | Qualifikation::bit(Qualifikation::SAP)
+                 | Qualifikation::bit(Qualifikation::Steuerrecht);
+    default: return 0;
+    }
+}
+
+int Personal::kursGebuehr(int bit)
+{
+    static const int gebuehren[Qualifikation::Count] = {12000, 25000, 45000, 55000, 29000, 13000,
+                                                         125000, 145000, 77500};
+    return bit >= 0 && bit < Qualifikation::Count ? gebuehren[bit] : 0;
+}
+
+int Personal::schulungsKosten(const Mitarbeiter &m, int kurse)
+{
+    const int offen = kurse & kurseVonBeruf(m.beruf) & ~m.qualifikation;
+    int summe = 0;
+    for (int bit = 0; bit < Qualifikation::Count; ++bit)
+        if (offen & Qualifikation::bit(bit))
+            summe += kursGebuehr(bit);
+    return summe;
+}
+
+int Personal::schulen(const QList<int> &ids, int kurse)
+{
+    kurse &= Qualifikation::Mask;
+    // Nothing ticked is no training: no fee, no count and no motivation.
+    if (!game || kurse == 0)
+        return 0;
+    qint64 kosten = 0;
+    int n = 0;
+    for (int id : ids) {
+        auto it = mitarbeiter.find(id);
+        if (it == mitarbeiter.end() || it->status != Mitarbeiter::Aktiv)
+            continue;
+        kosten += schulungsKosten(*it, kurse);
+        it->qualifikation |= kurse & kurseVonBeruf(it->beruf);
+        it->motivation = qMin(100, it->motivation + (5 + WinRand::rand() % 11) * it->motivation / 100);
+        ++n;
+    }
+    const int gebuehr = int(qMin<qint64>(kosten, std::numeric_limits<int>::max()));
+    if (gebuehr > 0) {
+        game->geschaeftsbank.debit(tr("Gebühr MA-Schulungen"), gebuehr);
+        game->rechnungswesen.addVariableKosten(tr("Mitarbeiter Schulung"), gebuehr);
+        anzahlGeschulte += n;
+    }
+    if (anzahlGeschulte >= 100)
+        game->praemien.grantAuszeichnung(8);
+    if (n > 0)
+        emit signalDataChanged();
+    return gebuehr;
 }
 
 void Personal::onDayChanged()

@@ -57,6 +57,30 @@ public:
     // left unpaid for ten days.
     void autoBezahlen();
     void autoMahnungen();
+    // Player actions of the staff window, on the employees with these ids
+    // that are still there and at work; each returns how many it changed.
+    // Dismissal: they leave at the next month change.
+    int entlassen(const QList<int> &ids);
+    // Salary and motivation change by `prozent` (-50..100), truncated.
+    int aendereGehalt(const QList<int> &ids, double prozent);
+    // Moves everyone but drivers to an existing branch, with its counters.
+    int zuweisen(const QList<int> &ids, int filialeId);
+    // Training: `kurse` holds the Qualifikation bits of the ticked courses.
+    // Every employee gets the ticked courses of its profession and, when
+    // any course was ticked, some motivation; the fees of the courses an
+    // employee lacks are debited and counted. Returns the fee in cents.
+    int schulen(const QList<int> &ids, int kurse);
+    // Administration window: the accountants' limits (`unbegrenzt` stores -2
+    // in both; an amount of 0 or less switches its limit off, -1) and the
+    // dispatchers' profit bounds (0..99).
+    void setBuchhalterLimits(bool unbegrenzt, qint64 monat, qint64 rechnung);
+    void setGewinnSpanne(int min, int max);
+    // Fee of the ticked courses the employee lacks, in cents.
+    static int schulungsKosten(const Mitarbeiter &m, int kurse);
+    // The courses of a profession as Qualifikation bits (mechanics: none).
+    static int kurseVonBeruf(int beruf);
+    static int kursGebuehr(int bit);
+
     // First name, blank, surname, " (" and the profession: the start of
     // every staff news line, whose text goes on with ")".
     static QString nameText(const Mitarbeiter &m);
@@ -75,6 +99,8 @@ public:
     int haftpflichtDauerauftragId = -1;
     int monatsBezahlt = 0;
     bool chefDesJahres = false;
+    // Employees trained with a paid course in this session (not saved).
+    int anzahlGeschulte = 0;
 
 signals:
     void signalDataChanged();

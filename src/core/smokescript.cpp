@@ -10,12 +10,16 @@
 #include "core/menuform.h"
 #include "core/newgameform.h"
 #include "core/optionsform.h"
+#include "core/confirmoverwriteform.h"
 #include "core/savegameform.h"
 #include "engine3d/glwidget.h"
+#include "platform/paths.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QScreen>
@@ -241,8 +245,14 @@ SmokeScript::SmokeScript(MainForm *mainForm)
         shot(QStringLiteral("savegame"));
         SaveGameForm *save = menu->saveGameForm();
         save->m_nameEdit->setText(QStringLiteral("Rauchtest"));
+        m_saveStarted = QDateTime::currentDateTimeUtc().addSecs(-1);
         save->m_saveButton->click();
-        if (!save->isVisible())
+        // A name that exists already asks first.
+        if (save->confirmForm()->isVisible())
+            save->confirmForm()->m_yesButton->click();
+        const QFileInfo file(Paths::savegameDir() + QStringLiteral("/Rauchtest.sav"));
+        if (!save->isVisible() && file.exists() && file.size() > 0
+            && file.lastModified().toUTC() >= m_saveStarted)
             say(QStringLiteral("saved"));
         else
             say(QStringLiteral("save failed"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QObject>
 #include <QStringList>
@@ -38,6 +39,7 @@ private:
 
     MainForm *m_main;
     QDir m_dir;
+    QDateTime m_saveStarted;
     QList<Step> m_steps;
     int m_retries = 0;
     int m_eveningWaits = 0;

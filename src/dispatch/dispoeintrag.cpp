@@ -244,7 +244,7 @@ DispoEintrag::Ergebnis DispoEintrag::ok(Werte &w)
     validate(w);
     if (!anzeige.okAktiv || !findPair())
         return Ungueltig;
-    if (m_planung.liveGeaendert())
+    if (m_planung.liveGeaendert() || m_planung.sendungLiveGeaendert(sendungId))
         return Geaendert;
     if (m_art == Charter && (w.menge > ticketFrei(w.ticket) || !m_planung.tickets.contains(w.ticket)))
         return Ungueltig;

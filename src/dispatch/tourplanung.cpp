@@ -252,7 +252,7 @@ Tourplanung::Ablehnung Tourplanung::checkZuweisung(Zuweisung art) const
 {
     Game *g = game();
     const Gespann *gs = gespann();
-    if (!g || !gs || gs->disponentId != -1 || gs->fahrerId == -1)
+    if (!g || !gs || gs->disponentId != -1)
         return NichtPlanbar;
     const auto s = g->auftragsverwaltung.sendungen.constFind(sendungId);
     if (s == g->auftragsverwaltung.sendungen.constEnd() || s->status != Sendungsstatus::Wartet)
@@ -382,6 +382,20 @@ bool Tourplanung::kannBearbeiten() const
     return p != -1 && stationen.at(stationIndex).erledigt == 0 && stationen.at(p).erledigt == 0;
 }
 
+void Tourplanung::zielWahl(int &ziel, bool &kunde, bool &charter) const
+{
+    ziel = 0;
+    kunde = charter = false;
+    if (stationIndex < 0 || stationIndex >= stationen.size())
+        return;
+    const Sendung s = sendungen.value(stationen.at(stationIndex).sendungId);
+    ziel = s.zielArt == Standortart::Kunde ? 0 : s.zielArt == Standortart::Filiale ? 1 : 2;
+    Game *g = game();
+    charter = ziel == 2 || (g && g->fuhrpark.hasTicketFuerSendung(s));
+    const int stadt = empfaengerStadt(s);
+    kunde = ziel == 0 || (stadt >= 0 && stadt < 10000);
+}
+
 int Tourplanung::mengenLimit(int sendungNr) const
 {
     const auto s = sendungen.constFind(sendungNr);
@@ -427,6 +441,16 @@ bool Tourplanung::liveGeaendert() const
             return true;
     }
     return false;
+}
+
+bool Tourplanung::sendungLiveGeaendert(int nr) const
+{
+    Game *g = game();
+    const auto k = m_kopieSendungen.constFind(nr);
+    if (!g || k == m_kopieSendungen.constEnd())
+        return false;
+    const auto l = g->auftragsverwaltung.sendungen.constFind(nr);
+    return l == g->auftragsverwaltung.sendungen.constEnd() || *l != *k;
 }
 
 bool Tourplanung::saveTourplan()

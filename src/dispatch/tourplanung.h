@@ -71,6 +71,10 @@ public:
     // The selected stop and its partner are both open and nobody else plans
     // the road train.
     bool kannBearbeiten() const;
+    // The target choice for the selected pair: the kind now checked (0
+    // customer, 1 warehouse, 2 charter) and whether customer and charter may
+    // be chosen.
+    void zielWahl(int &ziel, bool &kunde, bool &charter) const;
     // Free places of the leg to the consignment's load stop, limited by its
     // amount; at least 1.
     int mengenLimit(int sendungNr) const;
@@ -80,6 +84,8 @@ public:
     // since it was copied (a service started, the consignment moved on, the
     // road train was re-planned elsewhere): committing would overwrite it.
     bool liveGeaendert() const;
+    // The consignment differs in the live store from its copy (or vanished).
+    bool sendungLiveGeaendert(int nr) const;
     // Writes back what the window changed, splits consignments loaded only in
     // part, tidies the consignments and reloads. False (nothing written) when
     // liveGeaendert() or a ticket would be overbooked.

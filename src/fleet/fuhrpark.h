@@ -12,6 +12,7 @@
 #include <QObject>
 
 struct Auftrag;
+struct Mitarbeiter;
 struct Sendung;
 
 // The two plate letters from the player's initials; a few pairs are
@@ -28,6 +29,8 @@ class Fuhrpark : public QObject
 
 public:
     static constexpr int MaxStatistik = 20;
+    // Orders a dispatcher draws for one road train before giving up this call.
+    static constexpr int MaxNeuziehungen = 25;
 
     explicit Fuhrpark(QObject *parent = nullptr);
 
@@ -86,6 +89,13 @@ public:
     void sumVersicherungsKosten();
     void sumRatenKosten();
     void sumWartungsKosten();
+
+    // A dispatcher's pricing. Base price: lo + r(hi - lo + 1) cents per km
+    // times the distance plus the toll, 3000 cents more for 0 km, half again
+    // for oversize goods. Margin in percent from the staff's profit bounds,
+    // the sender's satisfaction and the dispatcher's motivation.
+    static qint64 disponentBasispreis(float laenge, float maut, int lo, int hi, bool uebergroesse);
+    static int disponentMarge(int minGewinn, int maxGewinn, int zufriedenheit, int motivation);
 
     // Weekly step (run by the mail tray's week slot): new diesel price and
     // one sample per weekly series.
@@ -187,4 +197,10 @@ private:
     // The order of the consignment of the stop being driven to; nullptr on
     // the way home or when the stop has gone from the plan.
     const Auftrag *stationsAuftrag(const Gespann &g, const Sendung **sendung = nullptr) const;
+
+    // The dispatchers' own orders: whether the road train may get work now,
+    // and one order for it, false when none could be found within the
+    // bounded redraws.
+    bool disponentDarf(Gespann &g, const QMap<int, bool> &darfHandeln, const QDateTime &jetzt);
+    bool disponentAuftrag(Gespann &g, const Mitarbeiter &disponent, const QDateTime &jetzt);
 };

@@ -627,12 +627,14 @@ void Ablage::addAutohaendlerWerbung(int index)
     Game *g = Game::instance();
     if (!g || index < 0 || index >= g->autohaendler.fahrzeuge.size())
         return;
-    // The dealer keeps the car's row only; the letter shows the new price
-    // of that car and no year, colour 1 and no mileage.
+    const Pkw &c = g->autohaendler.fahrzeuge.at(index);
     AutohaendlerWerbung w;
     w.datum = g->datum;
-    w.pkwId = g->autohaendler.fahrzeuge.at(index);
-    w.preis = Datenbank::pkw.value(w.pkwId).preis;
+    w.pkwId = c.pkwId;
+    w.baujahr = c.baujahr;
+    w.farbe = c.farbe;
+    w.km = c.km;
+    w.preis = c.preis;
     autohaendlerWerbungen.append(w);
     updateHasDocs();
 }

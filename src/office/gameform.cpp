@@ -517,7 +517,7 @@ void GameForm::onToggleTelefon()
         return;
     }
     showOnTop(telefonFrame);
-    telefonFrame->m_tabWidget->setCurrentIndex(1);
+    telefonFrame->m_mainTabWidget->setCurrentIndex(1);
     showTutorial(2);
 }
 
@@ -566,7 +566,7 @@ void GameForm::onTogglePraemien(int index)
         return;
     }
     centerWidget(praemienForm, this);
-    praemienForm->m_tabWidget->setCurrentIndex(index);
+    praemienForm->m_mainTabWidget->setCurrentIndex(index);
     showOnTop(praemienForm, false);
     showTutorial(18);
 }

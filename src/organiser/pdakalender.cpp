@@ -19,13 +19,19 @@ PdaKalender::PdaKalender(PdaFrame *frame) : QWidget(frame)
     m_calendarTable->setColumnCount(Spalten);
     QStringList stunden;
     for (int r = 0; r < Zeilen; ++r)
-        stunden << QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0'));
+        stunden << QStringLiteral("%1-%2").arg(r).arg(r + 1);
     m_calendarTable->setVerticalHeaderLabels(stunden);
-    QStringList tage;
-    for (int c = 1; c <= Spalten; ++c)
-        tage << QLocale().dayName(c, QLocale::ShortFormat);
-    m_calendarTable->setHorizontalHeaderLabels(tage);
-    m_calendarTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Qt 5's German short day names end in a dot ("Mo."); the grid heads
+    // its narrow columns with the two letters alone.
+    m_calendarTable->setHorizontalHeaderLabels({ QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
+                                                 QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"),
+                                                 QStringLiteral("So") });
+    m_calendarTable->horizontalHeader()->setDefaultSectionSize(39);
+    m_calendarTable->verticalHeader()->setDefaultSectionSize(20);
+    for (int c = 0; c < Spalten; ++c)
+        m_calendarTable->setColumnWidth(c, 39);
+    for (int r = 0; r < Zeilen; ++r)
+        m_calendarTable->setRowHeight(r, 20);
 
     connect(m_rechnerButton, &QPushButton::clicked, frame, &PdaFrame::onRechnerButtonClicked);
     connect(m_notesButton, &QPushButton::clicked, frame, &PdaFrame::onNotesButtonClicked);

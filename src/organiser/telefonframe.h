@@ -1,13 +1,23 @@
 #pragma once
 
 #include "office/deskpaneldrag.h"
+#include "organiser/dialogline.h"
+#include "organiser/gespraechsart.h"
+
 #include <QFrame>
+#include <QVector>
 
 #include "ui_telefonframe.h"
 
+class DesktopWindow;
+class Dialogplatzhalter;
 class QTimer;
+class SimpleMessageBox;
 
-// The telephone: conversations and the phone book.
+// The telephone on the desk: the running conversation and the player's
+// answers, the phone book of drivers, customers and other numbers, missed
+// calls, the receiver buttons. Conversations are scripts from "./dialogs/";
+// their results are carried out by Telefonergebnisse.
 class TelefonFrame : public QFrame, public Ui::TelefonFrame
 {
     Q_OBJECT
@@ -15,27 +25,109 @@ class TelefonFrame : public QFrame, public Ui::TelefonFrame
 public:
     explicit TelefonFrame(QWidget *parent);
 
-    // On during the ringing half of each ring tick; the office draws the bell.
-    bool klingelt = false;
+    static constexpr int RingPhasen = 12;
+
+    // Ringing call: its order and why the customer rings.
+    int ringAuftragNr = 0;
+    int ringAnliegen = 0;
     int ringTicks = 0;
+    Telefonzustand zustand = Frei;
+    // On during the sounding half of each ring; the office draws the bell.
+    bool klingelt = false;
+    int node = -1;
+    int gespraechsart = Gespraechsart::Keins;
+    int bewerbungIndex = -1;
+    int auftragNr = 0;
+    int fahrerId = 0;
+    QVector<DialogLine> dialog;
+
     QTimer *ringTimer() const { return m_ringTimer; }
+    DesktopWindow *infoWindow() const { return m_infoWindow; }
+    SimpleMessageBox *infoBox() const { return m_infoBox; }
+
+    void fillTelefonliste();
+    void fillEntgangeneAnrufe();
+    void showTelefon();
+    // Monday to Friday 09:00 to 16:59 are office hours.
+    bool isAusserhalbBetriebszeit() const;
+    void disableControls();
+    void showInfo(const QString &text);
+
+    // Script playback.
+    bool loadDialog(const QString &path);
+    int findDialogLine(int node) const;
+    void beginConversation();
+    void startDialog();
+    void showAntworten();
+    void chooseAntwort(int index);
+    void finishCall(int code);
+
+    // Outgoing calls.
+    void callArbeitsamt();
+    void callWerbeagentur();
+    void callWerbeanzeige();
+    void callTvRadio();
+    void callHomepage();
+    void callFahrer(int fahrerId);
+    void callFahrerZuhause(int fahrerId);
+    void callKunde(int auftragNr);
+    void startVerspaetung();
+    void startDiebstahl();
+    void startFrageBezahlung();
+
+    // Incoming calls.
+    void checkAnrufe();
+    bool startRinging(int auftragNr, int anliegen);
+    void answerAnruf(int auftragNr, int anliegen);
+    void callBack(int auftragNr, int anliegen);
+
+    static QString anliegenSkript(int anliegen, bool rueckruf);
 
 signals:
     // The pointer entered the panel; the in-game screen clears its hover.
     void signalEntered();
 
 public slots:
+    // The mail tray's "Bewerber anrufen" for the application at this index
+    // of the tray's list of applications.
+    void callBewerber(int index);
+
+    void onDayChanged();
+    void onDataChanged();
+    void onTelefonlisteTabChanged(int t);
     void onHourChanged();
-    // Ring timer: counts the ring ticks down and toggles the bell.
     void ringTelefon();
+    void onAntwortClicked(QListWidgetItem *item);
+    void onSonstigeDoubleClicked(QListWidgetItem *item);
+    void onKundenDoubleClicked(QTreeWidgetItem *item);
+    void onFahrerDoubleClicked(QTreeWidgetItem *item);
+    void onEntgangenDoubleClicked(QTreeWidgetItem *item);
+    void onAbnehmenButtonClicked();
+    void onAuflegenButtonClicked();
+    void onWochenendeMessageBoxClicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Loads a script, fills its placeholders and starts it; shows the
+    // telephone on the conversation tab in every case.
+    void starte(int art, const QString &skript, const Dialogplatzhalter &werte);
+    void showMeldung(const QString &text);
+    void handleResult(int code);
+    void handleKundeBetreffResult(int code);
+    void stopRinging(bool verpasst);
+    void repaintOffice();
+    QString kundenText(int kunde) const;
+    QString kundenTelefon(int kunde) const;
+
     DeskPanelDrag m_drag;
-    QTimer *m_ringTimer;
+    QPixmap m_background;
+    QTimer *m_ringTimer = nullptr;
+    DesktopWindow *m_infoWindow = nullptr;
+    SimpleMessageBox *m_infoBox = nullptr;
 };

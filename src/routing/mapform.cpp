@@ -1,5 +1,7 @@
 #include "routing/mapform.h"
 
+#include "dispatch/tourplanfahrt.h"
+
 #include "core/datenbank.h"
 #include "core/game.h"
 #include "core/guihelpers.h"
@@ -172,6 +174,14 @@ void MapForm::showRoute(int vonStadt, int nachStadt)
     centerWidget(m_routenanzeigeWindow, this);
     m_routenanzeigeWindow->show();
     m_routenanzeigeWindow->raise();
+}
+
+void MapForm::showTour(const QList<TourplanFahrt> &fahrten)
+{
+    QList<QPair<int, int>> legs;
+    for (const TourplanFahrt &f : fahrten)
+        legs.append(qMakePair(f.vonStadt, f.nachStadt));
+    showTourLegs(legs);
 }
 
 void MapForm::showTourLegs(const QList<QPair<int, int>> &legs)

@@ -19,6 +19,8 @@ class RoutenanzeigeForm;
 // zoomable view, a tool row to zoom, open the route display and jump to a
 // branch or a road train, the legend of road-train states, and the hidden
 // network editor.
+struct TourplanFahrt;
+
 class MapForm : public QFrame, public Ui::MapForm
 {
     Q_OBJECT
@@ -33,16 +35,8 @@ public:
     // Highlights the route between two cities and lists it in the route
     // display, which is shown.
     void showRoute(int vonStadt, int nachStadt);
-    // Highlights the union of the routes of a tour plan's legs (anything
-    // with the ints vonStadt and nachStadt, in travel order).
-    template <typename Legs>
-    void showTour(const Legs &fahrten)
-    {
-        QList<QPair<int, int>> legs;
-        for (const auto &f : fahrten)
-            legs.append(qMakePair(int(f.vonStadt), int(f.nachStadt)));
-        showTourLegs(legs);
-    }
+    // Highlights the union of the routes of a tour plan's legs.
+    void showTour(const QList<TourplanFahrt> &fahrten);
     void showTourLegs(const QList<QPair<int, int>> &legs);
     void centerOnFiliale(int filialeId);
     void centerOnGespann(int gespannId);

@@ -1,28 +1,53 @@
 #pragma once
 
-#include <QDataStream>
-#include <QList>
-#include <QObject>
+#include "web/pkw.h"
 
-// The car dealer's stock (rows of Datenbank::pkw). The player's own car is
-// Game::pkwId, pkwFarbe and pkwBaujahr.
+#include <QDataStream>
+#include <QObject>
+#include <QVector>
+
+// The value of a car `alter` years old whose new price is `preis` (cents).
+int pkwRestwert(int alter, int preis);
+// The yearly upkeep standing order of a car category, in cents.
+int pkwJahreskosten(int kategorie);
+
+// The car dealer: twelve used and new cars, replaced at random every day;
+// buying one trades in the player's car (Game::pkwId, pkwFarbe, pkwBaujahr).
 class Autohaendler : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int Bestand = 12;
+
     explicit Autohaendler(QObject *parent = nullptr);
 
+    // Colour name of farbe 1..8; empty otherwise.
+    static QString farbName(int farbe);
+
     void initFahrzeuge();
+    void addFahrzeug(int pkwId, int alter);
+
+    // Trade-in value of the player's current car.
+    int altwagenWert() const;
+    // What buying car `index` costs after the trade-in (negative: a credit).
+    qint64 differenz(int index) const;
+    // Buys the car at that stock index: refused when the index names no
+    // car any more or the private balance does not cover the difference.
+    bool kaufen(int index, QString *warum = nullptr);
 
     void save(QDataStream &out);
     void load(QDataStream &in);
 
-    QList<int> fahrzeuge;
+    QVector<Pkw> fahrzeuge;
+    int werbungZaehler = 0;
 
 signals:
     void signalDataChanged();
 
 public slots:
     void onDayChanged();
+
+private:
+    static int zufallsAlter(int kategorie);
 };

@@ -4,7 +4,8 @@
 #include <QDate>
 #include <QObject>
 
-// The travel agency and the player's booked holiday.
+// The travel agency and the player's booked holiday: the game skips the
+// holiday by fast-forwarding to 08:00 of the day after `ende`.
 class Reisebuero : public QObject
 {
     Q_OBJECT
@@ -12,20 +13,31 @@ class Reisebuero : public QObject
 public:
     explicit Reisebuero(QObject *parent = nullptr);
 
-    // Books a trip (row of Datenbank::reise) from that day for its length.
-    void bucheReise(int reiseId, const QDate &ab);
+    // Whether a trip won on `reisegewinnDatum` still pays the next booking.
+    bool reisegewinnOffen() const;
+    // Earliest start day of a booking: a week from today.
+    static QDate fruehesterStart();
+    // Books trip `reiseId` (a row of the trip table) from that day, after
+    // checking again: the trip exists, the start is at least a week ahead,
+    // and the private balance covers the price (also for a won trip, which
+    // then costs nothing).
+    bool buchen(int reiseId, const QDate &start, QString *warum = nullptr);
+    // Fast-forwards to the given time unless a fast-forward is running.
+    void scheduleUrlaub(const QDateTime &ziel);
 
     void save(QDataStream &out);
     void load(QDataStream &in);
 
-    int reiseId = -1;
-    QDate beginn;                 // first day of the holiday, null when none
-    QDate ende;                   // last day of the holiday, null when none
+    int werbungZaehler = 0;
+    int kategorie = -1;             // of the booked trip; -1 none
+    QDate beginn;                   // first day of the holiday
+    QDate ende;                     // beginn plus the trip's length
+    QDate reisegewinnDatum;         // day a trip was won
 
 signals:
+    void reisegewinnEinloesung();
     void signalDataChanged();
 
 public slots:
-    // On the holiday's first day (no fast-forward running) the game skips to its end.
     void onDayChanged();
 };

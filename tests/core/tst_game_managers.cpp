@@ -212,10 +212,12 @@ private slots:
         host.doorRunsNight = false;
         g->setHost(&host);
         g->speedOverride = 60;
-        g->reisebuero.bucheReise(40, g->datum.addDays(1));      // 7 days
+        // A 7-day trip: back at 08:00 of the day after beginn + 7.
+        g->reisebuero.beginn = g->datum.addDays(1);
+        g->reisebuero.ende = g->reisebuero.beginn.addDays(7);
         g->uhrzeit = QTime(23, 59, 0);    // the steps then land on full minutes
         g->tick();
-        QCOMPARE(g->datum, testParams().startDate.addDays(1 + 7));
+        QCOMPARE(g->datum, testParams().startDate.addDays(1 + 8));
         QCOMPARE(g->uhrzeit, QTime(8, 0));
         QVERIFY(host.calls.contains("info:Urlaubsende"));
         QVERIFY(host.calls.contains("fadeOut"));

@@ -89,9 +89,13 @@ std::unique_ptr<Game> populatedGame()
 
     g->privatbank.addDauerauftrag(QStringLiteral("Vermieter"), QStringLiteral("Miete"), 90000, 1);
     g->geschaeftsbank.debit(QStringLiteral("Büromaterial"), 1999);
-    g->lkwHaendler.angebote.first().kilometerstand = 120000;
-    g->onlineshop.gekauft.append(2);
-    g->reisebuero.bucheReise(40, g->datum.addDays(20));
+    g->lkwHaendler.angebote.first().km = 120000;
+    g->onlineshop.setStatus(0, ShopArtikel::Gekauft);
+    g->makler.werbungZaehler = 17;
+    g->reisebuero.beginn = g->datum.addDays(20);
+    g->reisebuero.ende = g->datum.addDays(27);
+    g->reisebuero.reisegewinnDatum = g->datum.addDays(-3);
+    g->reisebuero.werbungZaehler = 86;
     g->ablage.addAuftragsanfrage(0);
     Q_UNUSED(genId);
     g->rechnungswesen.fixkosten[3] = 777;
@@ -257,9 +261,12 @@ private slots:
         QCOMPARE(l->geschaeftsbank.kontostand, g->geschaeftsbank.kontostand);
         QCOMPARE(l->lkwHaendler.angebote, g->lkwHaendler.angebote);
         QCOMPARE(l->autohaendler.fahrzeuge, g->autohaendler.fahrzeuge);
-        QCOMPARE(l->onlineshop.gekauft, g->onlineshop.gekauft);
+        QCOMPARE(l->onlineshop.artikel, g->onlineshop.artikel);
+        QCOMPARE(l->makler.werbungZaehler, 17);
         QCOMPARE(l->makler.immobilien, g->makler.immobilien);
         QCOMPARE(l->reisebuero.ende, g->reisebuero.ende);
+        QCOMPARE(l->reisebuero.reisegewinnDatum, g->reisebuero.reisegewinnDatum);
+        QCOMPARE(l->reisebuero.werbungZaehler, 86);
         QCOMPARE(l->rechnungswesen.fixkosten, g->rechnungswesen.fixkosten);
         QCOMPARE(l->rechnungswesen.verbindlichkeiten.size(), g->rechnungswesen.verbindlichkeiten.size());
         QCOMPARE(l->rechnungswesen.haftDatum, g->rechnungswesen.haftDatum);

@@ -47,7 +47,7 @@ private slots:
         angebot.baujahr = 2019;
         angebot.preis = 5000000;
         g->lkwHaendler.angebote = { angebot };
-        g->autohaendler.fahrzeuge = { 14 };
+        g->autohaendler.fahrzeuge = { Pkw{14, 2019, 1, 60000, 3, 450000, 2} };
         Auftrag auftrag;
         auftrag.preis = 100000;
         auftrag.frachtdaten = fracht();
@@ -120,6 +120,8 @@ private slots:
         QCOMPARE(a.versicherungskuendigungen.first().kennzeichen, QStringLiteral("KS-AB 12"));
         QCOMPARE(a.lkwHaendlerWerbungen.first().preis, 5000000);
         QCOMPARE(a.autohaendlerWerbungen.first().pkwId, 14);
+        QCOMPARE(a.autohaendlerWerbungen.first().baujahr, 2019);
+        QCOMPARE(a.autohaendlerWerbungen.first().km, 60000);
         QCOMPARE(a.krankmeldungen.first().vorname, 11);
         QCOMPARE(a.kuendigungen.first().eingestellt, QDate(2026, 1, 1));
         QCOMPARE(a.buchungtickets.first().modus, 2);

@@ -200,7 +200,7 @@ private slots:
         QVERIFY(!form->pdaFrame->isVisible());
         click(QPoint(226, 654)); // model truck: trophies, truck tab
         QVERIFY(form->praemienForm->isVisible());
-        QCOMPARE(form->praemienForm->m_tabWidget->currentIndex(), 0);
+        QCOMPARE(form->praemienForm->m_mainTabWidget->currentIndex(), 0);
         form->onClearCollision();
         QCOMPARE(form->hoveredItem, 0);
         QCOMPARE(form->lastHoveredItem, -1);

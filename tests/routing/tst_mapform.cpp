@@ -2,6 +2,7 @@
 // (showTour), centring on branches and road trains, the refresh when the
 // page opens, the managers' signals, the 3D button and the network editor.
 
+#include "dispatch/tourplanfahrt.h"
 #include "mapfixture.h"
 #include "velkortest.h"
 
@@ -26,11 +27,13 @@
 
 namespace {
 
-struct Leg
+TourplanFahrt leg(int von, int nach)
 {
-    int vonStadt;
-    int nachStadt;
-};
+    TourplanFahrt f;
+    f.vonStadt = von;
+    f.nachStadt = nach;
+    return f;
+}
 
 // Cities 1 Aachen - 2 Bonn - 3 Celle - (junction 40, junction 42, border 41)
 // - 5 Essen on a line, 100 km per link; 4 Dorf unconnected; 10001 overseas.
@@ -301,7 +304,7 @@ void TestMapForm::showTour()
     World w;
     auto f = w.form();
     f->showRoute(1, 2);
-    const QList<Leg> legs = {{2, 3}, {4, 4}, {5, 3}, {1, 4}};
+    const QList<TourplanFahrt> legs = {leg(2, 3), leg(4, 4), leg(5, 3), leg(1, 4)};
     f->showTour(legs);
     QVERIFY(!f->routenanzeigeWindow()->isVisible());
     QVERIFY(f->m_routeButton->isEnabled());
@@ -310,7 +313,7 @@ void TestMapForm::showTour()
     QVERIFY(near(viewCentre(f.get()), f->scene()->node(5)->sceneBoundingRect().center()));
     // The table stays as the last route display left it.
     QCOMPARE(row(f->routenanzeige()->m_stationenTableWidget, 1).first(), QStringLiteral("Bonn"));
-    f->showTour(QList<Leg>());
+    f->showTour(QList<TourplanFahrt>());
     QVERIFY(highlighted(f->scene()).isEmpty());
 }
 
