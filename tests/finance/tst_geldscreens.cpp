@@ -22,6 +22,7 @@
 #include "office/desktopframe.h"
 #include "office/desktopwindow.h"
 #include "office/gameform.h"
+#include "office/insolvenzform.h"
 #include "platform/paths.h"
 #include "platform/realclock.h"
 #include "routing/pathfinder.h"
@@ -232,6 +233,23 @@ private slots:
         QVERIFY(kredit->m_confirmWindow->isVisible());
         static_cast<PrivatbankKreditConfirmForm *>(kredit->m_confirmForm)->m_tableWidget->selectRow(0);
         shot(QStringLiteral("privatbank_kreditantrag"));
+    }
+
+    // The business account at its negative limit: the next day's check
+    // ends the game, the office shows the insolvency notice.
+    void insolvenz()
+    {
+        if (!form)
+            QSKIP("no game");
+        const qint64 rahmen = Bank::dispoRahmen(game->rechnungswesen.getFixkosten());
+        game->geschaeftsbank.kontostand = int(-rahmen);
+        game->start();
+        game->fastForward(GameTime::make(game->datum.addDays(1), QTime(8, 0)), false);
+        QCOMPARE(game->gameOver, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(form->insolvenzForm->isVisible(), 5000);
+        QVERIFY(!game->isRunning());
+        QVERIFY(form->desktopFrame->isHidden());
+        shot(QStringLiteral("insolvenz"));
     }
 };
 
