@@ -11,6 +11,8 @@
 #include "core/game.h"
 #include "core/settings.h"
 #include "office/gameform.h"
+#include "organiser/pdaframe.h"
+#include "organiser/pdakalender.h"
 #include "organiser/telefonframe.h"
 #include "platform/paths.h"
 #include "platform/winrand.h"
@@ -151,6 +153,19 @@ private slots:
         QCOMPARE(t->zustand, Frei);
         QCOMPARE(g.kunden.kunden.at(kunde).zufriedenheit, qMax(0, zufrieden - 5));
         QCOMPARE(g.auftragsverwaltung.auftraege.first().anrufAnliegen, int(Anliegen::WareZuSpaetAngekommen));
+
+        // The organiser's week beside it, with a sick note of the new hire.
+        emit g.personal.signalKalenderEintragKrank(m.id, g.datum, 3);
+        t->close();
+        form->onTogglePda();
+        form->pdaFrame->onKalenderButtonClicked();
+        PdaKalender *k = form->pdaFrame->kalender;
+        QVERIFY(k && k->isVisible());
+        QCOMPARE(k->m_calendarTable->verticalHeaderItem(23)->text(), QStringLiteral("23-24"));
+        QApplication::processEvents();
+        const QImage kalender = form->pdaFrame->grab().toImage();
+        QVERIFY(kalender.save(QStringLiteral("../screenshots/organizer_kalender.png")));
+        QVERIFY(farben(kalender) > 50);
         Game::setInstance(nullptr);
     }
 };
