@@ -12,11 +12,16 @@
 #include "office/desktopwindow.h"
 #include "office/gameform.h"
 #include "platform/realclock.h"
+#include "web/admigsform.h"
+#include "web/admigskontingentform.h"
 #include "web/autohaendlerform.h"
 #include "web/browserform.h"
 #include "web/immobilienform.h"
 #include "web/immobilienuebersichtform.h"
 #include "web/immodetailform.h"
+#include "web/luftfrachtform.h"
+#include "routing/pathfinder.h"
+#include "platform/paths.h"
 #include "web/onlineshopform.h"
 #include "web/reisebueroform.h"
 #include "web/reisebuerowebpage.h"
@@ -32,6 +37,7 @@ class TestPrivatmarktScreens : public QObject
     Q_OBJECT
 
     ManualClock clock;
+    std::unique_ptr<PathFinder> pf;
     std::unique_ptr<Game> g;
     std::unique_ptr<QWidget> main;
     DesktopFrame *desk = nullptr;
@@ -83,6 +89,9 @@ private slots:
                 break;
             }
         p.kennzeichen = Datenbank::kennzeichen.value(p.standortId);
+        pf = std::make_unique<PathFinder>(Datenbank::stadt, Datenbank::maut, Paths::data(QStringLiteral("./map/map.xml")),
+                                          Paths::data(QStringLiteral("./map/connections.xml")));
+        PathFinder::setInstance(pf.get());
         g = std::make_unique<Game>();
         Game::setInstance(g.get());
         g->autosaveEnabled = false;
@@ -105,6 +114,7 @@ private slots:
         main.reset();
         Game::setInstance(nullptr);
         g.reset();
+        PathFinder::setInstance(nullptr);
         RealClock::setInstance(nullptr);
     }
 
@@ -193,6 +203,46 @@ private slots:
         QVERIFY(g->pkwId != vorher || Datenbank::pkw.value(vorher).kategorie == 2);
         QCOMPARE(Datenbank::pkw.value(g->pkwId).kategorie, 2);
         QCOMPARE(g->autohaendler.fahrzeuge.size(), 12);
+    }
+
+    void charterBroker()
+    {
+        auto *f = open<LuftfrachtForm>(QStringLiteral("Charterbörse"));
+        QVERIFY(f);
+        QTest::qWait(150);
+        f->m_mengeSpinBox->setValue(12);
+        f->m_berechnenButton->click();
+        QCOMPARE(f->m_table->rowCount(), 5);
+        f->m_table->selectRow(2);
+        QVERIFY(f->m_buchenButton->isEnabled());
+        shot(desk->browserWindow, QStringLiteral("charterboerse"));
+        const int tickets = g->fuhrpark.tickets.size();
+        f->m_buchenButton->click();
+        QCOMPARE(g->fuhrpark.tickets.size(), tickets + 1);
+        QVERIFY(!f->m_buchenButton->isEnabled());
+    }
+
+    void permitsOffice()
+    {
+        auto *f = open<AdmigsForm>(QStringLiteral("ADMIGS"));
+        QVERIFY(f);
+        QTest::qWait(150);
+        QVERIFY(!f->m_sendButton->isEnabled());
+        f->m_zielComboBox->setCurrentIndex(5);
+        f->m_bisDateEdit->setDate(g->datum.addDays(2));
+        QVERIFY(f->stunden > 0);
+        QVERIFY(f->m_sendButton->isEnabled());
+        auto *k = desk->browserForm->m_webView->findChild<AdmigsKontingentForm *>();
+        QVERIFY(k);
+        QVERIFY(!k->m_buyButton->isEnabled());
+        k->m_samstagSpinBox->setValue(2);
+        QVERIFY(k->m_buyButton->isEnabled());
+        shot(desk->browserWindow, QStringLiteral("admigs"));
+        f->m_sendButton->click();
+        QCOMPARE(g->fuhrpark.genehmigungen.size(), 1);
+        const int sa = g->fuhrpark.samstagGenehmigungen;
+        k->m_buyButton->click();
+        QCOMPARE(g->fuhrpark.samstagGenehmigungen, sa + 2);
     }
 };
 

@@ -2,7 +2,9 @@
 """Generates the SVG sources of the player's private market sites: the
 estate agent "Haus & Hain Immobilien", the online shop "Luxoria", the travel
 agency "Sonnenwind Reisen" and the car dealer "Autohaus Brenner & Söhne",
-with the homes, shop items, trips and cars the database names.
+with the homes, shop items, trips and cars the database names; and the
+business sites' forms: the charter broker "VorOduDuze" and the permits
+office "ADMIGS".
 
 Run: python3 gen_private.py   (writes svg/ and sites.manifest)
 """
@@ -368,6 +370,58 @@ def car_dealer(cars):
     put(base + "autohaendler_kopf.png", 800, 130, logo)
 
 
+# ------------------------------------------------------------------ charter broker and permits office
+
+CH = dict(navy="#214477", deep="#132b4f", sky="#6f9fd8", steel="#c9d6e8", white="#ffffff")
+AD = dict(blue="#054295", deep="#032a5f", lime="#c7d64e", paper="#eef3fa")
+
+
+def small_arrow(out, d, fill, bg, w=16, h=16):
+    paths = {"up": f"M{w*0.25},{h*0.68} L{w/2},{h*0.3} L{w*0.75},{h*0.68} Z", "down": f"M{w*0.25},{h*0.32} L{w/2},{h*0.7} L{w*0.75},{h*0.32} Z",
+             "left": f"M{w*0.68},{h*0.25} L{w*0.3},{h/2} L{w*0.68},{h*0.75} Z", "right": f"M{w*0.32},{h*0.25} L{w*0.7},{h/2} L{w*0.32},{h*0.75} Z"}
+    put(out, w, h, f'<rect x="0.5" y="0.5" width="{w-1}" height="{h-1}" rx="2" fill="{bg}" stroke="{shade(bg, -0.3)}"/><path d="{paths[d]}" fill="{fill}"/>')
+
+
+def charter_broker():
+    base = "websites/charter/gui/"
+    defs = lg("bg", (0, CH["sky"]), (0.45, CH["navy"]), (1, CH["deep"]))
+    body = (f'<rect width="620" height="395" rx="8" fill="url(#bg)"/>'
+            f'<path d="M0,300 Q200,250 420,290 T620,270 L620,395 L0,395 Z" fill="#ffffff" opacity="0.06"/>'
+            f'<path d="M470,40 l60,-14 l8,6 l-50,20 l-4,16 l-8,2 l0,-14 l-20,6 Z" fill="#ffffff" opacity="0.25"/>')
+    put(base + "formular_bg.png", 620, 395, body, defs)
+    put(base + "header.png", 60, 22, f'<rect width="60" height="22" fill="{CH["navy"]}"/><rect y="20" width="60" height="2" fill="{CH["sky"]}"/>')
+    for state, f in (("normal", CH["navy"]), ("hovered", shade(CH["navy"], 0.3)), ("pressed", CH["deep"])):
+        sfx = "" if state == "normal" else "_" + state
+        button(base + f"button_{state}.png", 80, 23, f, CH["steel"], radius=6)
+        for d in ("up", "down"):
+            small_arrow(base + f"spin{d}{sfx}.png", d, CH["white"], f, 16, 11)
+        for d in ("down", "up", "left", "right"):
+            small_arrow(base + f"drop{d}{sfx}.png", d, CH["white"], f)
+        put(base + f"scrollbar{sfx}.png", 14, 40, f'<rect x="1" y="1" width="12" height="38" rx="5" fill="{f}"/>')
+        put(base + f"scrollbar_horz_{state}.png", 40, 14, f'<rect x="1" y="1" width="38" height="12" rx="5" fill="{f}"/>')
+        ring = CH["white"] if state != "pressed" else CH["sky"]
+        dot = '' if state == "normal" else f'<circle cx="7" cy="7" r="3" fill="{CH["white"]}"/>'
+        put(base + f"radio{sfx}.png", 14, 14, f'<circle cx="7" cy="7" r="6" fill="{f}" stroke="{ring}" stroke-width="1.5"/>{dot}')
+    logo = (text(20, 52, "VorOduDuze", 40, CH["navy"], "bold", "start", SERIF)
+            + text(24, 78, "Luft · Schiene · See – Charterfracht weltweit", 15, CH["sky"], anchor="start"))
+    put("websites/charter/logo.png", 620, 90, logo)
+
+
+def permits_office():
+    base = "websites/admigs/gui/"
+    button(base + "admigs_button_normal.png", 80, 26, AD["blue"], AD["deep"], radius=4)
+    button(base + "admigs_button_pressed.png", 80, 26, AD["deep"], AD["deep"], radius=4)
+    for state, f in (("normal", AD["blue"]), ("hovered", shade(AD["blue"], 0.3)), ("pressed", AD["deep"])):
+        small_arrow(base + f"admigs_arrowdown_{state}.png", "down", "#ffffff", f)
+        small_arrow(base + f"admigs_smallarrowup_{state}.png", "up", "#ffffff", f, 12, 8)
+        small_arrow(base + f"admigs_smallarrowdown_{state}.png", "down", "#ffffff", f, 12, 8)
+    seal = (f'<circle cx="45" cy="45" r="38" fill="none" stroke="{AD["blue"]}" stroke-width="4"/>'
+            f'<circle cx="45" cy="45" r="30" fill="{AD["blue"]}"/>' + text(45, 53, "A", 28, AD["lime"], "bold", family=SERIF)
+            + text(100, 50, "ADMIGS", 36, AD["blue"], "bold", "start", SERIF)
+            + text(102, 74, "Amt für Genehmigungen im Straßengüterverkehr", 14, AD["deep"], anchor="start"))
+    put("websites/admigs/logo.png", 560, 90, seal)
+
+
 def main():
     with open(os.path.join(DATA, "privat.json"), encoding="utf-8") as f:
         privat = json.load(f)
@@ -377,6 +431,8 @@ def main():
     online_shop(privat["onlineshop"])
     travel_agency(privat["reise"])
     car_dealer(fahrzeuge["pkw"])
+    charter_broker()
+    permits_office()
     with open(os.path.join(HERE, "sites.manifest"), "w", encoding="utf-8") as f:
         f.write("\n".join(manifest) + "\n")
 
