@@ -33,4 +33,12 @@ void PersonalStatistikForm::updateStatistik(int mitarbeiterId)
     scene->addSeries(urlaub, QColor(0, 0, 255), QStringLiteral("Urlaubstage"));
     scene->addSeries(motivation, QColor(0, 255, 0), QStringLiteral("Motivation"));
     scene->renderChart(labels, 500, 50, 20);
+    // The whole chart at once: the view keeps its upward y axis.
+    const QRectF r = scene->itemsBoundingRect().adjusted(-10, -10, 10, 10);
+    const QSize v = m_graphicsView->viewport()->size();
+    if (r.width() > 0 && r.height() > 0 && !v.isEmpty()) {
+        const double s = qMin(v.width() / r.width(), v.height() / r.height());
+        m_graphicsView->setTransform(QTransform::fromScale(s, -s));
+        m_graphicsView->centerOn(r.center());
+    }
 }

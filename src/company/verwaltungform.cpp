@@ -535,6 +535,8 @@ void VerwaltungForm::updateKundenTabelle()
     m_kundenTable->setRowCount(zeile);
     m_kundenTable->setSortingEnabled(true);
     m_kundenTable->sortByColumn(spalte, ordnung);
+    if (zeile > 0)
+        m_kundenTable->resizeColumnsToContents();
 }
 
 void VerwaltungForm::onKundenTrophaee()
@@ -586,6 +588,7 @@ void VerwaltungForm::onGehaltOkClicked()
     Verwaltung::setzeEigenesGehalt(*g, Verwaltung::centAusText(m_gehaltNeuLineEdit->text()));
     m_gehaltAltLineEdit->setText(Verwaltung::centText(g->eigenesGehalt));
     m_gehaltNeuLineEdit->clear();
+    onGehaltChanged(QString());
     updateLaufendeKosten();
     updateGesamtkosten();
 }

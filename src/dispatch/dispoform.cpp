@@ -193,6 +193,14 @@ void DispoForm::verbindeFuhrpark()
     connect(this, &DispoForm::signalTourplanChanged, &g->fuhrpark, &Fuhrpark::onTourplanChanged);
 }
 
+bool DispoForm::isMeldungOffen() const
+{
+    for (const DesktopWindow *w : messageWindows)
+        if (w->isVisible())
+            return true;
+    return false;
+}
+
 bool DispoForm::isDialogOffen() const
 {
     return kundeWindow->isVisible() || lagerWindow->isVisible() || charterWindow->isVisible() || zielWindow->isVisible();
@@ -533,7 +541,7 @@ void DispoForm::onGespannCheckBoxStateChanged(int state)
 void DispoForm::updateTourplanButtons()
 {
     m_tourKarteButton->setEnabled(!planung.stationen.isEmpty());
-    const bool an = !isDialogOffen() && m_tourplanTable->rowCount() > 0 && planung.kannBearbeiten();
+    const bool an = !isDialogOffen() && !isMeldungOffen() && m_tourplanTable->rowCount() > 0 && planung.kannBearbeiten();
     m_bearbeitenButton->setEnabled(an);
     m_loeschenButton->setEnabled(an);
 }
@@ -542,7 +550,7 @@ void DispoForm::updateSendungButtons()
 {
     Game *g = Game::instance();
     const Gespann *gs = planung.gespann();
-    bool basis = !isDialogOffen() && g && m_sendungenTable->rowCount() > 0 && planung.sendungId != -1 && gs
+    bool basis = !isDialogOffen() && !isMeldungOffen() && g && m_sendungenTable->rowCount() > 0 && planung.sendungId != -1 && gs
                  && gs->disponentId == -1;
     bool zuweisen = false;
     if (basis) {
@@ -557,7 +565,7 @@ void DispoForm::updateSendungButtons()
 
 void DispoForm::updateGespannButtons()
 {
-    m_gespannKarteButton->setEnabled(!isDialogOffen() && m_gespannTable->rowCount() > 0 && planung.gespannId != -1);
+    m_gespannKarteButton->setEnabled(!isDialogOffen() && !isMeldungOffen() && m_gespannTable->rowCount() > 0 && planung.gespannId != -1);
 }
 
 void DispoForm::disableControls()

@@ -49,6 +49,8 @@ public:
     void updateSendungButtons();
     void updateGespannButtons();
     bool isDialogOffen() const;
+    // A refusal or warning is shown; the window's buttons wait for its OK.
+    bool isMeldungOffen() const;
 
     Tourplanung planung;
 

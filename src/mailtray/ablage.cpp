@@ -2,9 +2,11 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "core/gamehost.h"
 #include "core/savestream.h"
 #include "fleet/charterticket.h"
 #include "fleet/genehmigung.h"
+#include "mailtray/briefvorlage.h"
 #include "platform/debuglog.h"
 #include "platform/winrand.h"
 #include "routing/pathfinder.h"
@@ -464,11 +466,26 @@ Kurzbrief kurz(int wert)
 }
 } // namespace
 
+void Ablage::bucheGewinn(Einzelschreiben &brief, bool privat, const QString &text)
+{
+    Game *g = Game::instance();
+    if (!g || brief.gebucht)
+        return;
+    brief.gebucht = true;
+    if (privat)
+        g->privatbank.credit(text, brief.betrag);
+    else
+        g->geschaeftsbank.credit(text, brief.betrag);
+}
+
+// A windfall is booked on arrival: deleting its letter before the week ends
+// must not lose the money.
 void Ablage::addErbschaft(int betrag)
 {
     if (!Game::instance())
         return;
     erbschaften.append(einzel(betrag));
+    bucheGewinn(erbschaften.last(), true, QStringLiteral("Erbschaft"));
     updateHasDocs();
 }
 
@@ -477,6 +494,7 @@ void Ablage::addSteuerrueckzahlung(int betrag)
     if (!Game::instance())
         return;
     steuerrueckzahlungen.append(einzel(betrag));
+    bucheGewinn(steuerrueckzahlungen.last(), false, QStringLiteral("Steuerrückzahlung"));
     updateHasDocs();
 }
 
@@ -495,6 +513,7 @@ void Ablage::addLottogewinn(int betrag)
     if (!Game::instance())
         return;
     lottogewinne.append(einzel(betrag));
+    bucheGewinn(lottogewinne.last(), true, QStringLiteral("Lottogewinn"));
     updateHasDocs();
 }
 
@@ -842,14 +861,101 @@ void Ablage::onDayChanged()
     DebugLog::line(QStringLiteral("Ablage wurde bereinigt."));
 }
 
-void Ablage::onErzeugeEinzelschreiben() {}
+void Ablage::onErzeugeEinzelschreiben()
+{
+    Game *g = Game::instance();
+    if (!g)
+        return;
+    // Draw order as the letters are decided: windfall amount, three windfall
+    // chances, tax amount, tax letter, tax audit.
+    const int gewinn = WinRand::rand() % 10000 + 500000;
+    if (tageSeitZufallsbrief <= 100) {
+        ++tageSeitZufallsbrief;
+    } else {
+        if (WinRand::rand() % 213 == 0) {
+            addErbschaft(gewinn);
+            tageSeitZufallsbrief = 0;
+            if (g->host)
+                g->host->showInfo(tr("Erbschaft"),
+                                  tr("Ein entfernter Bekannter hat Sie als Erbe eingesetzt.\n"
+                                     "Sehen Sie hierfür in Ihrem Postfach nach!"),
+                                  QStringLiteral("erbschaft"));
+        }
+        if (WinRand::rand() % 196 == 0) {
+            addLottogewinn(gewinn);
+            tageSeitZufallsbrief = 0;
+            if (g->host)
+                g->host->showInfo(tr("Lottogewinn"),
+                                  tr("Herzlichen Glückwunsch!\nSie haben im Lotto gewonnen.\n"
+                                     "Sehen Sie gleich in Ihrem Postfach nach!"),
+                                  QStringLiteral("lotto"));
+        }
+        if (WinRand::rand() % 178 == 0) {
+            addStromabschaltung(g->datum, g->uhrzeit);
+            tageSeitZufallsbrief = 0;
+        }
+    }
+
+    const int steuer = (WinRand::rand() % 10 + 20) * 5000;
+    if (tageSeitSteuerbrief <= 365) {
+        ++tageSeitSteuerbrief;
+        return;
+    }
+    if (WinRand::rand() % 89 == 0) {
+        const auto &filialen = g->filialen.filialen;
+        if (filialen.isEmpty()) {
+            addSteuernachzahlung(steuer);
+        } else {
+            // The branch with the highest id decides.
+            const Filiale &f = filialen.last();
+            if (f.buchhalter > (f.klasse + f.stufe) / 2)
+                addSteuerrueckzahlung(steuer);
+            else
+                addSteuernachzahlung(steuer);
+        }
+        tageSeitSteuerbrief = 0;
+    }
+    if (WinRand::rand() % 374 == 0) {
+        addSteuerpruefung(g->datum.addDays(1 + WinRand::rand() % 5), g->uhrzeit);
+        tageSeitSteuerbrief = 0;
+    }
+}
+
 void Ablage::onWeekChanged()
 {
     Game *g = Game::instance();
     if (!g)
         return;
+    // Windfalls are booked on arrival; only letters of an older savegame
+    // can still wait here.
+    for (Einzelschreiben &e : steuerrueckzahlungen)
+        bucheGewinn(e, false, QStringLiteral("Steuerrückzahlung"));
+    for (Einzelschreiben &e : lottogewinne)
+        bucheGewinn(e, true, QStringLiteral("Lottogewinn"));
+    for (Einzelschreiben &e : erbschaften)
+        bucheGewinn(e, true, QStringLiteral("Erbschaft"));
+
+    auto bussgelder = [&](QList<Bussgeldbescheid> &liste, const QString &text) {
+        qint64 summe = 0;
+        int anzahl = 0;
+        for (Bussgeldbescheid &b : liste) {
+            if (b.gebucht)
+                continue;
+            summe += b.betrag;
+            b.gebucht = true;
+            ++anzahl;
+        }
+        if (anzahl > 0)
+            g->rechnungswesen.addVariableKosten(
+                text, int(qBound<qint64>(std::numeric_limits<int>::min(), summe, std::numeric_limits<int>::max())));
+    };
+    bussgelder(bescheideBAG, tr("Bußgelder BAG"));
+    bussgelder(bescheidePolizei, tr("Bußgelder Polizei"));
+
+    // The fleet's weekly step draws the new diesel price the letter announces.
     g->fuhrpark.updateWochenstatistik();
     addTankstellenBrief(g->fuhrpark.dieselpreis);
+    emit signalDataChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -877,10 +983,23 @@ void Ablage::onUpdatePosteingang()
     emit signalDataChanged();
 }
 
+QDate Ablage::sendetag(const Angebot &angebot)
+{
+    QDate tag = angebot.datum;
+    if (angebot.zeit.isValid() && angebot.zeit >= QTime(16, 0))
+        tag = tag.addDays(1);
+    if (tag.dayOfWeek() == Qt::Sunday)
+        tag = tag.addDays(1);
+    return tag;
+}
+
 QDate Ablage::antworttag(const Angebot &angebot)
 {
-    const int wochentag = angebot.datum.dayOfWeek();
-    QDate tag = angebot.datum.addDays(wochentag == Qt::Saturday ? 3 : wochentag == Qt::Sunday ? 2 : 1);
+    // Counted from the day the post took the offer: an offer written after
+    // the 16:00 post is not late by construction.
+    const QDate gesendet = sendetag(angebot);
+    const int wochentag = gesendet.dayOfWeek();
+    QDate tag = gesendet.addDays(wochentag == Qt::Saturday ? 3 : wochentag == Qt::Sunday ? 2 : 1);
     if (angebot.daten.abholDatum < tag)
         tag = angebot.daten.abholDatum;
     return tag;
@@ -1003,6 +1122,199 @@ void Ablage::bearbeiteAngebote()
         auftragsangebote[i].status = Angebot::Angenommen;
     }
     DebugLog::line(QStringLiteral("Auftragsangebote wurden bearbeitet."));
+}
+
+// ---------------------------------------------------------------------------
+// Deleting
+
+namespace {
+template<typename T>
+bool entferneAus(QList<T> &liste, int index)
+{
+    if (index < 0 || index >= liste.size())
+        return false;
+    liste.removeAt(index);
+    return true;
+}
+} // namespace
+
+bool Ablage::entferne(int typ, int index)
+{
+    switch (typ) {
+    case DokumentTyp::Auftragsanfrage: return anfragen.remove(index) > 0;
+    case DokumentTyp::Auftragsbestaetigung: return entferneAus(auftragsbestaetigungen, index);
+    case DokumentTyp::Auftragsabsage: return entferneAus(auftragsabsagen, index);
+    case DokumentTyp::Bewerbung: return entferneAus(bewerbungen, index);
+    case DokumentTyp::BescheidBAG: return entferneAus(bescheideBAG, index);
+    case DokumentTyp::BescheidPolizei: return entferneAus(bescheidePolizei, index);
+    case DokumentTyp::Erbschaft: return entferneAus(erbschaften, index);
+    case DokumentTyp::Steuerrueckzahlung: return entferneAus(steuerrueckzahlungen, index);
+    case DokumentTyp::Steuernachzahlung: return entferneAus(steuernachzahlungen, index);
+    case DokumentTyp::Lottogewinn: return entferneAus(lottogewinne, index);
+    case DokumentTyp::Reisegewinn: return entferneAus(reisegewinne, index);
+    case DokumentTyp::Steuerpruefung: return entferneAus(steuerpruefungen, index);
+    case DokumentTyp::Stromabschaltung: return entferneAus(stromabschaltungen, index);
+    case DokumentTyp::Verhaftung: return entferneAus(verhaftungen, index);
+    case DokumentTyp::Reisebuerowerbung: return entferneAus(reisebuerowerbungen, index);
+    case DokumentTyp::Beitragserhoehung: return entferneAus(erhoehungen, index);
+    case DokumentTyp::Versicherungskuendigung: return entferneAus(versicherungskuendigungen, index);
+    case DokumentTyp::GeschaeftsbankWerbung: return entferneAus(geschaeftsbankWerbungen, index);
+    case DokumentTyp::PrivatbankWerbung: return entferneAus(privatbankWerbungen, index);
+    case DokumentTyp::OnlineshopWerbung: return entferneAus(onlineshopWerbungen, index);
+    case DokumentTyp::LkwHaendlerWerbung: return entferneAus(lkwHaendlerWerbungen, index);
+    case DokumentTyp::AutohaendlerWerbung: return entferneAus(autohaendlerWerbungen, index);
+    case DokumentTyp::ImmobilienWerbung: return entferneAus(immobilienWerbungen, index);
+    case DokumentTyp::Krankmeldung: return entferneAus(krankmeldungen, index);
+    case DokumentTyp::Kuendigung: return entferneAus(kuendigungen, index);
+    case DokumentTyp::TankstellenBrief: return entferneAus(tankstellenBriefe, index);
+    case DokumentTyp::MahnungForderung: return entferneAus(mahnungForderungen, index);
+    case DokumentTyp::Buchungsticket: return entferneAus(buchungtickets, index);
+    case DokumentTyp::Genehmigungsbrief: return entferneAus(genehmigungbriefe, index);
+    default: return false;    // offers and invoices wait for the post
+    }
+}
+
+void Ablage::leere(int filterMaske)
+{
+    if (filterMaske & 1)
+        anfragen.clear();
+    if (filterMaske & 8)
+        auftragsabsagen.clear();
+    if (filterMaske & 4)
+        auftragsbestaetigungen.clear();
+    if (filterMaske & 16)
+        bewerbungen.clear();
+    if (filterMaske & 32) {
+        bescheideBAG.clear();
+        bescheidePolizei.clear();
+        erbschaften.clear();
+        steuerrueckzahlungen.clear();
+        steuernachzahlungen.clear();
+        lottogewinne.clear();
+        reisegewinne.clear();
+        steuerpruefungen.clear();
+        stromabschaltungen.clear();
+        verhaftungen.clear();
+        reisebuerowerbungen.clear();
+        erhoehungen.clear();
+        versicherungskuendigungen.clear();
+        geschaeftsbankWerbungen.clear();
+        privatbankWerbungen.clear();
+        onlineshopWerbungen.clear();
+        lkwHaendlerWerbungen.clear();
+        autohaendlerWerbungen.clear();
+        immobilienWerbungen.clear();
+        krankmeldungen.clear();
+        kuendigungen.clear();
+        tankstellenBriefe.clear();
+        mahnungForderungen.clear();
+        buchungtickets.clear();
+        genehmigungbriefe.clear();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Offer calculation
+
+Ablage::Kalkulation Ablage::kalkulation(int anfrageNr) const
+{
+    Kalkulation k;
+    Game *g = Game::instance();
+    const auto it = anfragen.constFind(anfrageNr);
+    if (!g || it == anfragen.cend())
+        return k;
+    const Frachtdaten &d = it->daten;
+    if (!g->kunden.isValid(d.sender) || !g->kunden.isValid(d.empfaenger))
+        return k;
+    k.gefunden = true;
+    k.vonStadt = g->kunden.getKunde(d.sender).stadt;
+    k.nachStadt = g->kunden.getKunde(d.empfaenger).stadt;
+    k.charter = istCharter(k.vonStadt, k.nachStadt);
+    qint64 kosten = 0;
+    if (k.charter) {
+        // The customer's reference price rests on the same draw.
+        const int r = charterZiehungen(d.abholDatum, k.vonStadt, k.nachStadt).at(0);
+        const double basis = double(d.menge) * 1400.0 + 30000.0;
+        const double f = r * 0.9 / 32767.0 + 0.3;
+        const qint64 t = qint64(basis + f * basis);
+        kosten = t + (t / 100) * 10;
+    } else {
+        float laenge = 0.0f;
+        float maut = 0.0f;
+        if (PathFinder *pf = PathFinder::instance()) {
+            if (!pf->getConnection(k.vonStadt, k.nachStadt, laenge, maut)) {
+                laenge = 0.0f;
+                maut = 0.0f;
+            }
+        }
+        k.km = int(laenge);
+        kosten = qint64(maut) + qint64(g->rechnungswesen.fahrtkosten) * k.km;
+        if (k.km == 0)
+            kosten += 3000;
+        if (Datenbank::waren.value(d.ware).uebergroesse)
+            kosten += qint64(470) * k.km;
+    }
+    k.transportkosten = int(qBound<qint64>(0, kosten, std::numeric_limits<int>::max()));
+    switch (d.ausstattung) {
+    case 1:
+    case 5:
+        k.ausstattung = 1;
+        k.sonderkosten = g->rechnungswesen.kostenStapler;
+        break;
+    case 2:
+    case 6:
+        k.ausstattung = 2;
+        k.sonderkosten = g->rechnungswesen.kostenKran;
+        break;
+    default:
+        break;
+    }
+    return k;
+}
+
+bool Ablage::kannAnbieten(int anfrageNr, QString *grund) const
+{
+    const auto it = anfragen.constFind(anfrageNr);
+    if (it == anfragen.cend()) {
+        if (grund)
+            *grund = tr("Diese Anfrage liegt nicht mehr in der Ablage.");
+        return false;
+    }
+    if (it->status != Auftragsanfrage::Offen && it->status != Auftragsanfrage::AbgelehntPreis) {
+        if (grund)
+            *grund = tr("Auf diese Anfrage kann kein Angebot mehr abgegeben werden.");
+        return false;
+    }
+    return true;
+}
+
+bool Ablage::schickeAngebot(int anfrageNr, int preis, int transportkosten, int sonderkosten, QString *grund)
+{
+    if (!Game::instance() || !kannAnbieten(anfrageNr, grund))
+        return false;
+    anfragen[anfrageNr].status = Auftragsanfrage::AngebotAbgegeben;
+    addAngebot(anfrageNr, preis, transportkosten, sonderkosten);
+    return true;
+}
+
+int Ablage::fahrerQualifikationen(int qualitaet)
+{
+    static const char *const Stufe[] = { "schlecht", "mittel", "gut" };
+    if (qualitaet < 0 || qualitaet > 2)
+        return 0;
+    int bits = 0;
+    for (int v = 1; v <= 3; ++v) {
+        const QString text = Briefvorlage::lesen(QStringLiteral("bewerbung_fahrer_%1%2.htm")
+                                                     .arg(QLatin1String(Stufe[qualitaet]))
+                                                     .arg(v, 2, 10, QLatin1Char('0')));
+        if (text.contains(QLatin1String("stapler"), Qt::CaseInsensitive))
+            bits |= 1;
+        if (text.contains(QLatin1String("kran"), Qt::CaseInsensitive))
+            bits |= 2;
+        if (text.contains(QLatin1String("gefahr"), Qt::CaseInsensitive))
+            bits |= 4;
+    }
+    return bits;
 }
 
 // ---------------------------------------------------------------------------
@@ -1164,7 +1476,11 @@ void Ablage::load(QDataStream &in)
         r.gehalt2 = i32(s);
         r.gehalt3 = i32(s);
         r.gelesen = b8(s);
+        // Not saved: a driver the player has read about brings what the
+        // letters of the grade state.
         r.qualifikationen = 0;
+        if (r.beruf == 0 && r.gelesen && inBereich(r.qualitaet, 0, 2))
+            r.qualifikationen = fahrerQualifikationen(r.qualitaet);
         const int maxPapier = r.qualitaet == 0 ? 4 : r.qualitaet == 1 ? 0 : 1;
         return inBereich(r.status, 0, 2) && inBereich(r.beruf, 0, 3) && inBereich(r.qualitaet, 0, 2)
             && inBereich(r.briefpapier, 0, maxPapier) && inBereich(r.geschlecht, 0, 1)

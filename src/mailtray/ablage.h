@@ -92,9 +92,48 @@ public:
     // The customers answer the sent offers whose answer day has come.
     void bearbeiteAngebote();
 
-    // The day the customer answers an offer: the next day (Saturday: the
-    // Tuesday, Sunday: the Tuesday), or the pick-up day when that is earlier.
+    // The day the outgoing post takes an offer: its writing day when written
+    // before the 16:00 post on a working day, else the next day with a post
+    // (never a Sunday).
+    static QDate sendetag(const Angebot &angebot);
+    // The day the customer answers an offer, counted from its send day: the
+    // next day (Saturday: the Tuesday), or the pick-up day when earlier.
     static QDate antworttag(const Angebot &angebot);
+
+    // The offer calculation of one request: the costs the page shows.
+    struct Kalkulation
+    {
+        bool gefunden = false;    // the request is still in the tray
+        bool charter = false;
+        int vonStadt = -1;
+        int nachStadt = -1;
+        int km = 0;
+        int transportkosten = 0;  // cents
+        int sonderkosten = 0;     // cents
+        int ausstattung = 0;      // 0 none, 1 forklift, 2 crane (what is charged)
+    };
+    Kalkulation kalkulation(int anfrageNr) const;
+    // Whether an offer may be written for the request (it is still in the
+    // tray, open or rejected for its price); why not in grund.
+    bool kannAnbieten(int anfrageNr, QString *grund = nullptr) const;
+    // The player sends an offer: re-checks the request, marks it answered
+    // and puts the offer into the out tray. False, with the reason, when
+    // the request cannot be answered (any more).
+    bool schickeAngebot(int anfrageNr, int preis, int transportkosten, int sonderkosten,
+                        QString *grund = nullptr);
+
+    // The player deletes one in-tray document (kind, index; for a request
+    // its number). Out-tray letters are never deleted here: an unsent offer
+    // or invoice must reach the post. False when nothing was removed.
+    bool entferne(int typ, int index);
+    // Empties the in-tray lists of the overview's filter groups (bits 1, 4,
+    // 8, 16, 32); offers and invoices stay.
+    void leere(int filterMaske);
+
+    // A driver's qualification bits (forklift 1, crane 2, dangerous goods 4)
+    // as the letters of the application's grade state them: read from the
+    // templates before anything is put in, never from the filled letter.
+    static int fahrerQualifikationen(int qualitaet);
     // The customer's reference price for the offer's load (cents); draws
     // from the game's generator for road freight, from one seeded by the
     // load for charter freight (see charterZiehung).
@@ -168,4 +207,6 @@ private:
                      int verstoss, int stadt, const QDate &verstossDatum, const QTime &verstossZeit);
     // Keeps the office's documents-waiting flag in step with the in tray.
     void updateHasDocs();
+    // Windfalls are credited the moment their letter arrives.
+    void bucheGewinn(Einzelschreiben &brief, bool privat, const QString &text);
 };

@@ -26,8 +26,14 @@ PdaKalender::PdaKalender(PdaFrame *frame) : QWidget(frame)
     m_calendarTable->setHorizontalHeaderLabels({ QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
                                                  QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"),
                                                  QStringLiteral("So") });
+    m_calendarTable->horizontalHeader()->setMinimumSectionSize(1);
+    m_calendarTable->verticalHeader()->setMinimumSectionSize(1);
     m_calendarTable->horizontalHeader()->setDefaultSectionSize(39);
     m_calendarTable->verticalHeader()->setDefaultSectionSize(20);
+    // Seven 39 px days and the hour column fill the 330 px page beside the
+    // vertical scroll bar; nothing is left to scroll sideways.
+    m_calendarTable->verticalHeader()->setFixedWidth(40);
+    m_calendarTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int c = 0; c < Spalten; ++c)
         m_calendarTable->setColumnWidth(c, 39);
     for (int r = 0; r < Zeilen; ++r)

@@ -326,10 +326,14 @@ void TelefonFrame::startDialog()
     zeile(m_gespraechListWidget, QStringLiteral("> ") + dialog.at(i).text);
     m_gespraechListWidget->scrollToBottom();
     node = dialog.at(i).next;
-    if (node < 0)
+    if (node < 0) {
         finishCall(node);
-    else
+    } else if (findDialogLine(node) < 0) {
+        DebugLog::line(QStringLiteral("Dialogknoten fehlt: ") + QString::number(node));
+        finishCall(Telefonergebnis::Nichts);
+    } else {
         showAntworten();
+    }
 }
 
 void TelefonFrame::showAntworten()
@@ -380,7 +384,10 @@ void TelefonFrame::finishCall(int code)
                                                                       : tr("> Gespräch beendet."));
     m_gespraechListWidget->scrollToBottom();
     m_antwortListWidget->clear();
-    zustand = Frei;
+    // A customer may ring during the subject menu, which keeps the line
+    // free; that call keeps ringing.
+    if (zustand != Klingeln)
+        zustand = Frei;
     handleResult(code);
 }
 
@@ -743,6 +750,11 @@ void TelefonFrame::repaintOffice()
 
 void TelefonFrame::ringTelefon()
 {
+    // A late tick after the ringing ended must not free a conversation.
+    if (zustand != Klingeln) {
+        m_ringTimer->stop();
+        return;
+    }
     if (ringTicks > 0) {
         --ringTicks;
         klingelt = !klingelt;

@@ -309,6 +309,32 @@ private slots:
         QCOMPARE(w.gespann().tourStationen.size(), 2);
     }
 
+    // Stops being served keep their ids and state through another commit.
+    void servedStopsKeepTheirIds()
+    {
+        DispoWelt w;
+        Planung pl(w);
+        Tourplanung &p = pl.p;
+        const int a = w.auftrag(WareId::Bier, 5, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 8), DispoWelt::at(1, 18));
+        QCOMPARE(pl.zuweisen(a, Tourplanung::Zuweisen), Tourplanung::Keine);
+        DispoEintrag k(p, DispoEintrag::Kunde);
+        DispoEintrag::Werte v;
+        QVERIFY(k.fill(true, v));
+        QCOMPARE(k.ok(v), DispoEintrag::Gespeichert);
+        const int b = w.auftrag(WareId::Bier, 5, Stadt::Koeln, Stadt::Kassel, DispoWelt::at(1, 12), DispoWelt::at(1, 20));
+        QCOMPARE(pl.zuweisen(b, Tourplanung::Zuweisen), Tourplanung::Keine);
+        QVERIFY(k.fill(true, v));
+        // The truck starts loading the first pair while the dialog is open.
+        Gespann &g = w.gespann();
+        g.tourStationen[0].erledigt = 1;
+        g.stationId = g.tourStationen[0].id;
+        const TourStation laedt = g.tourStationen[0];
+        QCOMPARE(k.ok(v), DispoEintrag::Gespeichert);
+        QCOMPARE(g.tourStationen.size(), 4);
+        QCOMPARE(g.findStationIndex(g.stationId) != -1, true);
+        QCOMPARE(g.tourStationen[g.findStationIndex(g.stationId)], laedt);
+    }
+
     // A service that starts while the dialog is open: OK writes nothing.
     void okRechecksLiveChanges()
     {

@@ -39,6 +39,21 @@ private slots:
         Game::setInstance(nullptr);
     }
 
+    void layout()
+    {
+        QCOMPARE(k->m_calendarTable->verticalHeaderItem(0)->text(), QStringLiteral("0-1"));
+        QCOMPARE(k->m_calendarTable->verticalHeaderItem(23)->text(), QStringLiteral("23-24"));
+        QCOMPARE(k->m_calendarTable->horizontalHeaderItem(0)->text(), QStringLiteral("Mo"));
+        QCOMPARE(k->m_calendarTable->horizontalHeaderItem(6)->text(), QStringLiteral("So"));
+        QCOMPARE(k->m_calendarTable->columnWidth(3), 39);
+        QCOMPARE(k->m_calendarTable->rowHeight(5), 20);
+        QCOMPARE(k->m_calendarTable->geometry(), QRect(0, 84, 330, 248));
+        QCOMPARE(k->m_weekLabel->geometry(), QRect(5, 65, 320, 14));
+        QCOMPARE(k->m_textEdit->geometry(), QRect(0, 336, 271, 31));
+        QCOMPARE(k->m_alarmButton->geometry(), QRect(271, 338, 50, 27));
+        QCOMPARE(k->m_alarmButton->toolTip(), QStringLiteral("Alarm für Termin hinzufügen"));
+    }
+
     void typingMakesOneEntry()
     {
         k->m_calendarTable->setCurrentCell(14, 1); // Tuesday 14-15

@@ -63,15 +63,15 @@ def haus_glyph(fill, line):
 
 def kabinett():
     w, h = 770, 625
-    regale = "".join(f'<rect x="24" y="{130 + i * 45}" width="620" height="3" fill="#2b5a82" opacity="0.6"/>' for i in range(11))
+    regale = "".join(f'<rect x="18" y="{130 + i * 45}" width="640" height="3" fill="#2b5a82" opacity="0.6"/>' for i in range(11))
     body = (f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="14" fill="url(#bg)" stroke="#06121d" stroke-width="2"/>'
             f'<rect x="8" y="8" width="{w - 16}" height="{h - 16}" rx="10" fill="none" stroke="{CYAN}" stroke-width="1" opacity="0.35"/>'
-            f'<rect x="14" y="70" width="640" height="540" rx="8" fill="{GLAS}" opacity="0.55" stroke="#2b5a82"/>'
+            f'<rect x="8" y="70" width="666" height="540" rx="8" fill="{GLAS}" opacity="0.55" stroke="#2b5a82"/>'
             + regale
-            + f'<path d="M14,70 L300,70 L120,610 L14,610 Z" fill="#ffffff" opacity="0.04"/>'
+            + f'<path d="M8,70 L300,70 L120,610 L8,610 Z" fill="#ffffff" opacity="0.04"/>'
             + text(28, 44, "Prämien", 26, CYAN, "bold", "start", extra='letter-spacing="2"')
-            + f'<rect x="672" y="70" width="84" height="540" rx="8" fill="{NAVY}" stroke="#2b5a82"/>'
-            + place(g_trophy, 684, 470, 60, "#d9ae3e"))
+            + f'<rect x="680" y="70" width="82" height="540" rx="8" fill="{NAVY}" stroke="#2b5a82"/>'
+            + place(g_trophy, 691, 470, 60, "#d9ae3e"))
     put("praemien/praemien_bg.png", w, h, body, lg("bg", (0, "#1d4466"), (0.5, NAVY), (1, "#081520")))
     put("praemien/praemien_lkw.png", 54, 53, lkw_glyph("url(#gd)", "#6b4a1a"), GOLD)
     put("praemien/praemien_lkw_grau.png", 54, 53, lkw_glyph("url(#sg)", "#4b5259"), SILBER)

@@ -224,7 +224,7 @@ def desktop():
     body = ('<rect width="300" height="200" fill="#f4f8fb"/>'
             + place(g_auftrag, 190, 80, 110, "#dbe7f1"))
     put("desktop/bg_auftrag_klein.png", 300, 200, body)
-    for name, glyph in (("rewe", g_rewe), ("statistik", g_statistik)):
+    for name, glyph in (("dispo", g_dispo), ("rewe", g_rewe), ("statistik", g_statistik)):
         body = ('<rect width="300" height="200" fill="#f4f8fb"/>'
                 + place(glyph, 190, 80, 110, "#dbe7f1"))
         put(f"desktop/bg_{name}_klein.png", 300, 200, body)

@@ -90,8 +90,7 @@ svg("background", 703, 592, body,
 
 # --- The two conversation displays.
 for name, w, h in (("display_oben", 538, 241), ("display_unten", 538, 161)):
-    lines = "".join(f'<line x1="6" y1="{y}" x2="{w-6}" y2="{y}" stroke="#9cc9cb" stroke-width="0.6" opacity="0.5"/>'
-                    for y in range(24, h - 4, 24))
+    lines = ""
     svg(name, w, h,
         f'<rect x="0.5" y="0.5" width="{w-1}" height="{h-1}" rx="6" fill="url(#d)" stroke="#7aa9ab" stroke-width="1"/>'
         f'{lines}<rect x="3" y="3" width="{w-6}" height="{h*0.35:.0f}" rx="4" fill="#ffffff" opacity="0.25"/>',

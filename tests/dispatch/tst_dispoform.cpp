@@ -1,0 +1,266 @@
+// The dispatch window as the player uses it, on the shipped data: layout,
+// table texts and filters, refusals in their message windows, the entry
+// dialogs opened and closed by the window, editing through the target
+// choice, deletion, the permit warning, and aborts on tour-plan changes.
+
+#include "dispofixture.h"
+#include "velkortest.h"
+
+#include "dispatch/dispocharterform.h"
+#include "dispatch/dispoform.h"
+#include "dispatch/dispokundeform.h"
+#include "dispatch/dispolagerform.h"
+#include "dispatch/dispozielform.h"
+#include "office/desktopwindow.h"
+#include "orders/simplemessagebox.h"
+
+#include <QHeaderView>
+
+class TestDispoForm : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DispoWelt> w;
+    std::unique_ptr<DispoForm> form;
+
+    void open()
+    {
+        form = std::make_unique<DispoForm>();
+        form->resize(1017, 702);
+        form->show();
+        form->refresh();
+    }
+    int zeile(QTableWidget *t, const QString &text, int spalte)
+    {
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, spalte) && t->item(r, spalte)->text() == text)
+                return r;
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString grund;
+        if (!DispoWelt::datenDa(grund))
+            QSKIP(qPrintable(grund));
+    }
+    void init() { w = std::make_unique<DispoWelt>(); }
+    void cleanup()
+    {
+        form.reset();
+        w.reset();
+    }
+
+    void freshLayout()
+    {
+        DispoForm f;
+        QVERIFY(f.m_alleAnzeigenRadioButton->isChecked());
+        QVERIFY(!f.m_kuehlungCheckBox->isChecked() && !f.m_staplerCheckBox->isChecked() && !f.m_kranCheckBox->isChecked());
+        QCOMPARE(f.m_tourplanTable->rowCount(), 0);
+        QCOMPARE(f.m_sendungenTable->rowCount(), 10);
+        QCOMPARE(f.m_gespannTable->rowCount(), 10);
+        QCOMPARE(f.m_tourplanTable->columnCount(), 10);
+        QVERIFY(f.m_tourplanTable->verticalHeader()->isHidden());
+        QVERIFY(f.m_gespannKarteButton->isHidden());
+        QCOMPARE(f.m_loeschenButton->toolTip(), QStringLiteral("Löscht die markierte Tourstation."));
+        QCOMPARE(f.messageBoxes[DispoForm::TourplanMeldung]->m_textLabel->text(),
+                 QStringLiteral("Der Tourplan für den LKW hat sich geändert.\nBearbeitung kann nicht fortgesetzt werden."));
+    }
+
+    void tableTexts()
+    {
+        const int ohneFahrer = w->neuesGespann(20, 0);
+        w->gespann(ohneFahrer).fahrerId = -1;
+        const int mitDisponent = w->neuesGespann(20, 0);
+        w->gespann(mitDisponent).disponentId = 4711;
+        const int kuehl = w->neuesGespann(20, 10);
+        w->gespann(kuehl).ausstattung = 4;
+        const int kuehlStapler = w->neuesGespann(20, 10);
+        w->gespann(kuehlStapler).ausstattung = 5;
+        const int s = w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 23, 30),
+                                 DispoWelt::at(2, 9), 0, 123456);
+        w->auftrag(WareId::Bier, 1, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 8), DispoWelt::at(2, 9), 0, 99);
+        open();
+        QCOMPARE(form->m_gespannTable->rowCount(), 4);
+        const int grau = zeile(form->m_gespannTable, w->g().fuhrpark.lkws.value(w->gespann(mitDisponent).zugmaschineId).kennzeichen
+                                                          + QStringLiteral("\n(Berlin)"), 0);
+        QVERIFY(grau != -1);
+        QCOMPARE(form->m_gespannTable->item(grau, 0)->foreground().color(), QColor(85, 85, 85));
+        const int r = zeile(form->m_sendungenTable, QStringLiteral("     1234,56 EUR"), 1);
+        QVERIFY(r != -1);
+        QVERIFY(zeile(form->m_sendungenTable, QStringLiteral("        0,99 EUR"), 1) != -1);
+        QCOMPARE(form->m_sendungenTable->item(r, 0)->data(Qt::UserRole).toInt(), s);
+        QCOMPARE(form->m_sendungenTable->item(r, 2)->text(), QStringLiteral("Kunde in Hamburg"));
+        QCOMPARE(form->m_sendungenTable->item(r, 3)->text(), QStringLiteral("10 EPAL Bier"));
+        QVERIFY(form->m_sendungenTable->item(r, 4)->text().contains(QStringLiteral("23:30 - 01:30 Uhr\n")));
+        // Exactly the ticked equipment.
+        form->m_kuehlungCheckBox->setChecked(true);
+        QCOMPARE(form->m_gespannTable->rowCount(), 1);
+        QCOMPARE(form->m_gespannTable->item(0, 0)->data(Qt::UserRole).toInt(), kuehl);
+        form->m_staplerCheckBox->setChecked(true);
+        QCOMPARE(form->m_gespannTable->rowCount(), 1);
+        QCOMPARE(form->m_gespannTable->item(0, 0)->data(Qt::UserRole).toInt(), kuehlStapler);
+        QCOMPARE(form->m_gespannTable->item(0, 5)->text(), QStringLiteral("Gabelstapler"));
+    }
+
+    void coolingRefusalAndDispatcher()
+    {
+        w->auftrag(WareId::Kaese, 4, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 8), DispoWelt::at(1, 18), 4);
+        open();
+        QVERIFY(form->m_zuweisenButton->isEnabled());
+        form->m_zuweisenButton->click();
+        DesktopWindow *msg = form->messageWindows[DispoForm::KuehlungMeldung];
+        QVERIFY(msg->isVisible());
+        QCOMPARE(form->messageBoxes[DispoForm::KuehlungMeldung]->m_textLabel->text(), QStringLiteral("LKW hat keine Kühlung!"));
+        QVERIFY(!form->m_gespannTable->isEnabled());
+        QVERIFY(w->gespann().tourStationen.isEmpty());
+        form->messageBoxes[DispoForm::KuehlungMeldung]->m_okButton->click();
+        QVERIFY(!msg->isVisible());
+        QVERIFY(form->m_gespannTable->isEnabled());
+        // A road train a dispatcher plans cannot be planned here.
+        w->gespann().disponentId = 4711;
+        form->refresh();
+        QVERIFY(!form->m_zuweisenButton->isEnabled());
+        QVERIFY(!form->m_lagernButton->isEnabled());
+        QVERIFY(!form->m_charterButton->isEnabled());
+    }
+
+    void planEditAndDelete()
+    {
+        const int s = w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 8), DispoWelt::at(1, 18));
+        open();
+        form->m_zuweisenButton->click();
+        QVERIFY(form->kundeWindow->isVisible());
+        QVERIFY(form->m_tourplanTable->isEnabled());
+        QVERIFY(!form->m_zuweisenButton->isEnabled());
+        form->kundeForm->m_mengeSpinBox->setValue(6);
+        QCOMPARE(form->planung.stationen[0].menge, 6);
+        form->kundeForm->m_okButton->click();
+        QVERIFY(!form->kundeWindow->isVisible());
+        QCOMPARE(w->gespann().tourStationen.size(), 2);
+        // The 4 units left are open again.
+        QCOMPARE(form->m_sendungenTable->rowCount(), 1);
+        QVERIFY(form->m_zuweisenButton->isEnabled());
+        Q_UNUSED(s);
+
+        // Edit the load stop through the target choice.
+        form->m_tourplanTable->selectRow(1);
+        QCOMPARE(form->planung.stationIndex, 0);
+        QVERIFY(form->m_bearbeitenButton->isEnabled());
+        form->m_bearbeitenButton->click();
+        QVERIFY(form->zielWindow->isVisible());
+        QVERIFY(form->zielForm->m_kundeRadioButton->isChecked());
+        QVERIFY(!form->zielForm->m_charterRadioButton->isEnabled());
+        form->zielForm->m_cancelButton->click();
+        QVERIFY(!form->zielWindow->isVisible());
+        QVERIFY(form->m_sendungenTable->isEnabled());
+        form->m_tourplanTable->selectRow(1);
+        form->m_bearbeitenButton->click();
+        form->zielForm->m_okButton->click();
+        QVERIFY(form->kundeWindow->isVisible());
+        QCOMPARE(form->kundeForm->m_mengeSpinBox->value(), 6);
+        // Leaving the page cancels it.
+        form->leaveDispo();
+        QVERIFY(!form->kundeWindow->isVisible());
+        QCOMPARE(w->gespann().tourStationen[0].menge, 6);
+
+        // Delete the pair: the consignment is open again and merged.
+        form->enableControls();
+        form->m_tourplanTable->selectRow(3);
+        QVERIFY(form->m_loeschenButton->isEnabled());
+        form->m_loeschenButton->click();
+        QVERIFY(w->gespann().tourStationen.isEmpty());
+        QCOMPARE(form->m_tourplanTable->rowCount(), 0);
+        QVERIFY(!form->m_loeschenButton->isEnabled());
+        QCOMPARE(form->m_sendungenTable->rowCount(), 1);
+        QCOMPARE(w->g().auftragsverwaltung.sendungen.first().menge, 10);
+    }
+
+    void tourplanChangeAbortsDialog()
+    {
+        w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 8), DispoWelt::at(1, 18));
+        open();
+        form->m_zuweisenButton->click();
+        QVERIFY(form->kundeWindow->isVisible());
+        QSignalSpy commits(form.get(), &DispoForm::signalTourplanChanged);
+        emit w->g().fuhrpark.signalTourplanChanged(99);
+        QVERIFY(!form->kundeWindow->isVisible());
+        QVERIFY(form->messageWindows[DispoForm::TourplanMeldung]->isVisible());
+        QVERIFY(w->gespann().tourStationen.isEmpty());
+        QCOMPARE(commits.count(), 0);
+        form->messageBoxes[DispoForm::TourplanMeldung]->m_okButton->click();
+        QVERIFY(form->m_sendungenTable->isEnabled());
+        // Hidden, the window ignores changes.
+        form->m_zuweisenButton->click();
+        form->hide();
+        emit w->g().fuhrpark.signalTourplanChanged(99);
+        QVERIFY(form->kundeWindow->isVisibleTo(form.get()));
+    }
+
+    void permitWarningAfterCommit()
+    {
+        // Friday to Monday without any permits.
+        w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(4, 8), DispoWelt::at(7, 10));
+        w->g().fuhrpark.samstagGenehmigungen = 0;
+        w->g().fuhrpark.sonntagGenehmigungen = 0;
+        open();
+        QSignalSpy commits(form.get(), &DispoForm::signalTourplanChanged);
+        form->m_zuweisenButton->click();
+        form->kundeForm->m_okButton->click();
+        QCOMPARE(commits.count(), 1);
+        QVERIFY(form->messageWindows[DispoForm::KontingentMeldung]->isVisible());
+        QVERIFY(form->messageBoxes[DispoForm::KontingentMeldung]->m_textLabel->text().startsWith(
+            QStringLiteral("Die Tour beinhaltet vermutlich Samstags- und Sonntagsfahrten.")));
+        // The commit has happened before the warning.
+        QCOMPARE(w->gespann().tourStationen.size(), 2);
+        QVERIFY(!form->m_loeschenButton->isEnabled());
+        emit form->messageWindows[DispoForm::KontingentMeldung]->closeButtonClicked();
+        QVERIFY(!form->messageWindows[DispoForm::KontingentMeldung]->isVisible());
+        QVERIFY(form->m_gespannTable->isEnabled());
+    }
+
+    void lagerAndCharterDialogs()
+    {
+        Filiale f2;
+        f2.id = 77;
+        f2.stadt = Stadt::Hannover;
+        f2.kapazitaet = 4;
+        w->g().filialen.filialen.insert(f2.id, f2);
+        CharterTicket t;
+        t.art = CharterTicket::Flug;
+        t.von = Stadt::Hamburg;
+        t.nach = Stadt::Muenchen;
+        t.abfahrt = DispoWelt::at(2, 14);
+        t.ankunft = DispoWelt::at(2, 16);
+        t.ware = WareId::Bier;
+        t.menge = 8;
+        const int tid = w->g().fuhrpark.addTicket(t);
+        w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Muenchen, DispoWelt::at(1, 8), DispoWelt::at(1, 18));
+        open();
+        form->m_lagernButton->click();
+        QVERIFY(form->lagerWindow->isVisible());
+        QCOMPARE(form->lagerForm->m_lagerComboBox->count(), 2);
+        QCOMPARE(form->lagerForm->m_lagerComboBox->itemText(0), QStringLiteral("Berlin"));
+        form->lagerForm->m_lagerComboBox->setCurrentIndex(1);
+        QVERIFY(form->lagerForm->m_mengeSpinBox->styleSheet().contains(QStringLiteral("red")));
+        form->lagerForm->m_cancelButton->click();
+        QVERIFY(!form->lagerWindow->isVisible());
+        QVERIFY(w->gespann().tourStationen.isEmpty());
+
+        form->m_charterButton->click();
+        QVERIFY(form->charterWindow->isVisible());
+        QCOMPARE(form->charterForm->m_ticketComboBox->count(), 1);
+        QCOMPARE(form->charterForm->m_mengeSpinBox->maximum(), 8);
+        QCOMPARE(form->charterForm->m_kapazitaetLabel2->text(), QStringLiteral("8"));
+        QCOMPARE(form->charterForm->m_vonLabel2->text(), QStringLiteral("Hamburg"));
+        form->charterForm->m_okButton->click();
+        QVERIFY(!form->charterWindow->isVisible());
+        QCOMPARE(w->g().fuhrpark.tickets[tid].menge, 0);
+        QCOMPARE(w->gespann().tourStationen.size(), 2);
+        QCOMPARE(w->gespann().tourStationen[1].ort, int(Standortart::Flughafen));
+    }
+};
+
+VELKOR_TEST_MAIN(TestDispoForm)
+#include "tst_dispoform.moc"

@@ -1,0 +1,157 @@
+#include "velkortest.h"
+
+#include "core/datenbank.h"
+#include "core/game.h"
+#include "mailtray/ablagecontent.h"
+#include "mailtray/ablageframe.h"
+#include "mailtray/ablagekalkulation.h"
+#include "mailtray/ablageuebersicht.h"
+#include "office/gameform.h"
+#include "platform/paths.h"
+#include "routing/pathfinder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <memory>
+
+namespace {
+
+// Saves the widget's picture and checks it is not one flat colour.
+void screenshot(QWidget *w, const QString &name)
+{
+    QCoreApplication::processEvents();
+    const QImage img = w->grab().toImage();
+    QDir().mkpath(QStringLiteral("../screenshots"));
+    QVERIFY(img.save(QStringLiteral("../screenshots/") + name));
+    QSet<QRgb> farben;
+    for (int y = 0; y < img.height(); y += 7)
+        for (int x = 0; x < img.width(); x += 7)
+            farben.insert(img.pixel(x, y));
+    QVERIFY2(farben.size() > 20, qPrintable(name));
+}
+
+int zeile(AblageFrame *f, int typ)
+{
+    QTableWidget *t = f->uebersicht->m_tableWidget;
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (t->item(r, 0)->data(Qt::UserRole).toInt() == typ)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+// The road of an order through the tray on the shipped data: a request on
+// the first morning, read as a letter, priced and sent, and on the answer
+// day the confirmation with the new order.
+class TestAblageScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase()
+    {
+        PathFinder::setInstance(nullptr);
+        Game::setInstance(nullptr);
+        Datenbank::clear();
+    }
+
+    void auftragDurchDieAblage()
+    {
+        if (!QFile::exists(Datenbank::defaultPath()) || !loadDatenbank())
+            QSKIP("shipped database not available");
+        std::unique_ptr<PathFinder> pf;
+        if (QFile::exists(Paths::data(QStringLiteral("./map/map.xml")))
+            && QFile::exists(Paths::data(QStringLiteral("./map/connections.xml")))) {
+            pf = std::make_unique<PathFinder>();
+            PathFinder::setInstance(pf.get());
+        }
+        GameParams p;
+        p.startDate = QDate(2027, 3, 1);    // a Monday
+        p.startTime = QTime(8, 0);
+        p.vorname = QStringLiteral("Greta");
+        p.nachname = QStringLiteral("Sommer");
+        p.firmenName = QStringLiteral("Sommer Logistik");
+        p.weiblich = 1;
+        p.schwierigkeit = 0;
+        p.tutorial = false;
+        for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
+            if (it->land == 1 && it->symbol >= 5 && it->symbol <= 8) {
+                p.standortId = it.key();
+                break;
+            }
+        p.kennzeichen = Datenbank::kennzeichen.value(p.standortId);
+
+        auto g = std::make_unique<Game>();
+        g->autosaveEnabled = false;
+        g->newGame(p);
+        // The first morning's post: a request of a customer at home.
+        for (int i = 0; i < 20 && g->ablage.anfragen.isEmpty(); ++i)
+            g->ablage.addAuftragsanfrage(g->kunden.randomKunde(1));
+        QVERIFY(!g->ablage.anfragen.isEmpty());
+        const int nr = g->ablage.anfragen.firstKey();
+        // Rates well below the customers' own, so the offer is accepted.
+        g->rechnungswesen.fahrtkosten = g->minKostenKilometer() / 2;
+        g->rechnungswesen.kostenStapler = 5000;
+        g->rechnungswesen.kostenKran = 12000;
+
+        QWidget main;
+        main.resize(1280, 1024);
+        auto *form = new GameForm(&main);
+        form->resize(1280, 1024);
+        main.show();
+        form->show();
+        form->onToggleAblage();
+        AblageFrame *tray = form->ablageFrame;
+        QVERIFY(tray->isVisible());
+        QVERIFY(tray->uebersicht->m_tableWidget->rowCount() >= 4);
+        screenshot(tray, QStringLiteral("ablage_uebersicht.png"));
+
+        // Read the request as a letter.
+        const int row = zeile(tray, DokumentTyp::Auftragsanfrage);
+        QVERIFY(row >= 0);
+        tray->uebersicht->m_tableWidget->setCurrentCell(row, 0);
+        tray->onShowButtonClicked();
+        QCOMPARE(tray->m_stackedWidget->currentIndex(), 1);
+        QVERIFY(!tray->content->briefHtml.isEmpty());
+        QVERIFY(tray->content->m_angebotButton->isVisible());
+        QVERIFY(g->ablage.anfragen[nr].gelesen);
+        screenshot(tray, QStringLiteral("brief_auftragsanfrage.png"));
+
+        // Price it and send it.
+        tray->content->m_angebotButton->click();
+        QCOMPARE(tray->m_stackedWidget->currentIndex(), 2);
+        AblageKalkulation *k = tray->kalkulation;
+        QTest::keyClicks(k->m_gewinnLineEdit, QStringLiteral("10,00"));
+        QCOMPARE(k->preis, k->transportkosten + k->sonderkosten + 1000);
+        screenshot(tray, QStringLiteral("angebot_kalkulation.png"));
+        k->m_sendButton->click();
+        QCOMPARE(g->ablage.anfragen[nr].status, 1);
+        QCOMPARE(g->ablage.auftragsangebote.size(), 1);
+
+        // The outgoing post at 16:00, the incoming post on the answer day.
+        g->uhrzeit = QTime(16, 0);
+        emit g->signalUpdatePostausgang();
+        QCOMPARE(g->ablage.auftragsangebote[0].status, 1);
+        g->datum = Ablage::antworttag(g->ablage.auftragsangebote[0]);
+        g->uhrzeit = QTime(11, 0);
+        emit g->signalUpdatePosteingang();
+        QCOMPARE(g->ablage.auftragsangebote[0].status, 2);
+        QCOMPARE(g->auftragsverwaltung.auftraege.size(), 1);
+        QCOMPARE(g->ablage.auftragsbestaetigungen.size(), 1);
+
+        tray->onBackButtonClicked();
+        const int best = zeile(tray, DokumentTyp::Auftragsbestaetigung);
+        QVERIFY(best >= 0);
+        tray->uebersicht->m_tableWidget->setCurrentCell(best, 0);
+        tray->onShowButtonClicked();
+        QVERIFY(tray->content->briefHtml.contains(QStringLiteral("Auftragsbestätigung")));
+        screenshot(tray, QStringLiteral("brief_auftragsbestaetigung.png"));
+        delete form;
+        g.reset();
+    }
+};
+
+VELKOR_TEST_MAIN(TestAblageScreens)
+#include "tst_ablagescreens.moc"
