@@ -203,4 +203,43 @@ private:
     // bounded redraws.
     bool disponentDarf(Gespann &g, const QMap<int, bool> &darfHandeln, const QDateTime &jetzt);
     bool disponentAuftrag(Gespann &g, const Mitarbeiter &disponent, const QDateTime &jetzt);
+
+    // --- fleet window actions ---
+    // Each re-checks what the window showed (the clock runs while it is
+    // open: a vehicle may have been sold, a road train dissolved or sent
+    // out) and returns why it refused, or an empty text when it acted.
+public:
+    enum Wartungsmassnahme { WartungHU = 1, WartungAU = 2, WartungInspektion = 4 };
+    static constexpr int PreisHU = 9200;
+    static constexpr int PreisAU = 7100;
+    static constexpr int PreisInspektion = 100000;
+    static constexpr int PreisWartungsvertrag = 33000;
+    static constexpr int Kuendigungsfrist = 3;  // months
+
+    // Cost of the chosen measures that are due on these vehicles; vehicles
+    // no longer in the fleet count nothing.
+    qint64 wartungsKosten(const QList<int> &lkwIds, int massnahmen) const;
+    // Carries out the due measures, debits the business account and records
+    // the variable costs; the total charged goes to *betrag.
+    QString warten(const QList<int> &lkwIds, int massnahmen, qint64 *betrag = nullptr);
+    // Insures the vehicle with the offer at that index of the market.
+    QString versichern(int lkwId, int angebot, bool teilkasko);
+    QString versicherungKuendigen(int lkwId);
+    QString wartungsvertragAbschliessen(int lkwId);
+    QString wartungsvertragKuendigen(int lkwId);
+    // Moves the vehicle, or its whole road train, to the branch.
+    QString filialeZuweisen(int lkwId, int filialeId);
+    // Joins a free trailer of the matching kind to a road train without one.
+    QString anhaengerZuweisen(int gespannId, int lkwId);
+    // removeAnhaenger, removeFahrer and removeDisponent for a road train that
+    // may have gone; their own refusals still arrive as signals.
+    QString anhaengerLoesen(int gespannId);
+    QString fahrerZuweisen(int gespannId, int mitarbeiterId);
+    QString fahrerLoesen(int gespannId);
+    QString disponentZuweisen(int gespannId, int mitarbeiterId);
+    QString disponentLoesen(int gespannId);
+    // The first day of the month after the notice period, from that date.
+    static QDate kuendigungsTermin(const QDate &heute, int restMonate = Kuendigungsfrist);
+    // Whether the vehicle fits as the trailer of a road train with that tractor.
+    static bool passtAnhaenger(int zugKategorie, int anhaengerKategorie);
 };

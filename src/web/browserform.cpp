@@ -17,10 +17,8 @@
 #include "web/charterwebpage.h"
 #define VELKOR_HAS_CHARTER 1
 #endif
-#if __has_include("web/lkwhaendlerwebpage.h")
 #include "web/lkwhaendlerwebpage.h"
 #define VELKOR_HAS_LKWHAENDLER 1
-#endif
 #if __has_include("web/autohaendlerwebpage.h")
 #include "web/autohaendlerwebpage.h"
 #define VELKOR_HAS_AUTOHAENDLER 1

@@ -466,6 +466,9 @@ QString LkwHaendler::verkaufen(int lkwId)
 
 void LkwHaendler::kostenNeuBerechnen()
 {
-    // The fleet recomputes its four monthly cost sums on this signal.
-    emit game->fuhrpark.signalKostenChanged();
+    Fuhrpark &f = game->fuhrpark;
+    f.sumWartungsKosten();
+    f.sumRatenKosten();
+    f.sumVersicherungsKosten();
+    f.sumLeasingKosten();
 }

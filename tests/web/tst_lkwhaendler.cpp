@@ -6,7 +6,9 @@
 
 #include "fleet/fleetfixture.h"
 #include "velkortest.h"
+#include "web/lkwhaendlerfixture.h"
 
+#include "core/fixkostenart.h"
 #include "fleet/gespannstatus.h"
 #include "platform/winrand.h"
 #include "finance/raten.h"
@@ -41,19 +43,6 @@ void weitereTypen()
     Datenbank::lkwtyp[Zug].leistung = 320;
     Datenbank::lkwtyp[Zug].typKennzahl = 2004;
     Datenbank::lkwtyp[Zug].verbrauchVoll = 34;
-}
-
-LkwAngebot angebot(int typ, int km, int preis, const QDate &datum, int baujahr = 2027)
-{
-    LkwAngebot a;
-    a.lkwTypId = typ;
-    a.km = km;
-    a.preis = preis;
-    a.baujahr = baujahr;
-    a.vorbesitzer = km > 0 ? 2 : 0;
-    a.schadstoffklasse = 1;
-    a.angebotsDatum = datum;
-    return a;
 }
 
 } // namespace
@@ -134,9 +123,9 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot vierzehn = angebot(Zug, 0, 9000000, g->datum.addDays(-14));
-        const LkwAngebot fuenfzehnA = angebot(Auflieger, 0, 3000000, g->datum.addDays(-15));
-        const LkwAngebot fuenfzehnB = angebot(Zug, 5000, 8000000, g->datum.addDays(-30));
+        const LkwAngebot vierzehn = testAngebot(Zug, 0, 9000000, g->datum.addDays(-14));
+        const LkwAngebot fuenfzehnA = testAngebot(Auflieger, 0, 3000000, g->datum.addDays(-15));
+        const LkwAngebot fuenfzehnB = testAngebot(Zug, 5000, 8000000, g->datum.addDays(-30));
         h.angebote = {vierzehn, fuenfzehnA, fuenfzehnB};
         h.tageZaehler = 3;
         QSignalSpy spy(&h, &LkwHaendler::dataChanged);
@@ -170,7 +159,7 @@ private slots:
         QFETCH(int, n);
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        h.angebote.fill(angebot(Zug, 0, 9000000, g->datum), n);
+        h.angebote.fill(testAngebot(Zug, 0, 9000000, g->datum), n);
         h.tageZaehler = 8;
         const int vorher = g->ablage.lkwHaendlerWerbungen.size();
         QVector<int> draws;
@@ -195,7 +184,7 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        h.angebote = {angebot(Zug, 0, 9000000, g->datum)};
+        h.angebote = {testAngebot(Zug, 0, 9000000, g->datum)};
         h.tageZaehler = 7;
         WinRand::setScript({});
         h.onDayChanged();
@@ -249,7 +238,7 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot a = angebot(Zug, 0, 9000000, g->datum);
+        const LkwAngebot a = testAngebot(Zug, 0, 9000000, g->datum);
         h.angebote = {a};
         g->geschaeftsbank.kontostand = 30000000;
         QSignalSpy kosten(&g->fuhrpark, &Fuhrpark::signalKostenChanged);
@@ -288,7 +277,7 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot a = angebot(Zug, 0, 9000000, g->datum);
+        const LkwAngebot a = testAngebot(Zug, 0, 9000000, g->datum);
         h.angebote = {a};
         g->geschaeftsbank.kontostand = 17999999;
         // Two units cost more than the balance: nothing is booked.
@@ -318,8 +307,8 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot neu = angebot(Zug, 0, 9000000, g->datum);
-        const LkwAngebot gebraucht = angebot(Zug, 123456, 4000000, g->datum, 2024);
+        const LkwAngebot neu = testAngebot(Zug, 0, 9000000, g->datum);
+        const LkwAngebot gebraucht = testAngebot(Zug, 123456, 4000000, g->datum, 2024);
         h.angebote = {neu, gebraucht};
         g->geschaeftsbank.kontostand = 50000000;
         QSignalSpy spy(&h, &LkwHaendler::dataChanged);
@@ -345,7 +334,7 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot a = angebot(Zug, 0, 10000000, g->datum);
+        const LkwAngebot a = testAngebot(Zug, 0, 10000000, g->datum);
         h.angebote = {a};
         g->geschaeftsbank.kontostand = 0;
         const QVector<LkwRatenAngebot> t = h.ratenTabelle(a.preis, 100000);
@@ -383,7 +372,7 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot a = angebot(Schwerlast, 0, 1000000, g->datum);
+        const LkwAngebot a = testAngebot(Schwerlast, 0, 1000000, g->datum);
         h.angebote = {a};
         const QVector<LkwLeasingAngebot> zug = LkwHaendler::leasingTabelle(10000000, LkwKategorie::Sattelzugmaschine);
         QCOMPARE(zug[1].prozent, 10);
@@ -446,8 +435,8 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot zug = angebot(Zug, 0, 9000000, g->datum);
-        const LkwAngebot auf = angebot(Auflieger, 0, 3000000, g->datum);
+        const LkwAngebot zug = testAngebot(Zug, 0, 9000000, g->datum);
+        const LkwAngebot auf = testAngebot(Auflieger, 0, 3000000, g->datum);
         h.angebote = {zug, auf};
         g->geschaeftsbank.kontostand = 100000000;
         QVector<int> z, a, r;
@@ -463,13 +452,17 @@ private slots:
         f.removeAnhaenger(gespann);
         QCOMPARE(f.gespanne[gespann].anhaengerId, -1);
 
-        // The leased trailer is handed back: nothing paid, the order ends.
+        // The leased trailer is handed back: nothing paid, the order ends,
+        // and the fleet's leasing cost falls with it.
         const int leasing = f.lkws[a[0]].leasingId;
+        QCOMPARE(g->rechnungswesen.fixkosten[Fixkostenart::LkwLeasingkosten],
+                 g->geschaeftsbank.dauerauftraege[leasing].betrag);
         const int konto = g->geschaeftsbank.kontostand;
         QCOMPARE(h.verkaufen(a[0]), QString());
         QCOMPARE(g->geschaeftsbank.kontostand, konto);
         QVERIFY(!g->geschaeftsbank.dauerauftraege.contains(leasing));
         QVERIFY(!f.lkws.contains(a[0]));
+        QCOMPARE(g->rechnungswesen.fixkosten[Fixkostenart::LkwLeasingkosten], 0);
 
         // The tractor alone is sold; its driver is released, its road train goes.
         mitarbeiterAufBock(*g, gespann);
@@ -491,7 +484,7 @@ private slots:
     {
         auto g = fleetGame();
         LkwHaendler &h = g->lkwHaendler;
-        const LkwAngebot v = angebot(Verteiler, 0, 6000000, g->datum);
+        const LkwAngebot v = testAngebot(Verteiler, 0, 6000000, g->datum);
         h.angebote = {v};
         g->geschaeftsbank.kontostand = 100000000;
         QVector<int> ids;

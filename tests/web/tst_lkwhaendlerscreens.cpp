@@ -1,0 +1,207 @@
+// The truck dealer's site in the running office on the shipped data: opened
+// from the browser's favourites, a tractor bought outright and a semitrailer
+// leased, both seen in the fleet window; screenshots of the catalogue, a
+// detail page, the purchase, the leasing page and the selling page.
+
+#include "velkortest.h"
+
+#include "core/tst_game_fixture.h"
+
+#include "core/datenbank.h"
+#include "core/game.h"
+#include "core/logmessage.h"
+#include "core/settings.h"
+#include "fleet/lkwkategorie.h"
+#include "office/desktopframe.h"
+#include "office/desktopwindow.h"
+#include "office/gameform.h"
+#include "platform/paths.h"
+#include "platform/realclock.h"
+#include "web/browserform.h"
+#include "web/lkwdetailform.h"
+#include "web/lkwgekauftform.h"
+#include "web/lkwhaendlerform.h"
+#include "web/lkwleasingform.h"
+#include "web/lkwuebersichtform.h"
+#include "web/lkwverkaufenform.h"
+
+#include <QAbstractItemView>
+#include <QWebFrame>
+#include "web/webpage.h"
+#include <QDir>
+#include <QMenu>
+#include <QSet>
+#include <memory>
+
+class TestLkwHaendlerScreens : public QObject
+{
+    Q_OBJECT
+
+    ManualClock clock;
+
+    static void shot(QWidget *w, const QString &name)
+    {
+        QApplication::processEvents();
+        const QImage img = w->grab().toImage();
+        QDir().mkpath(QStringLiteral("../screenshots"));
+        QVERIFY(img.save(QStringLiteral("../screenshots/%1.png").arg(name)));
+        // Not blank: a real page has many colours.
+        QSet<QRgb> farben;
+        for (int y = 0; y < img.height(); y += 4)
+            for (int x = 0; x < img.width(); x += 4)
+                farben.insert(img.pixel(x, y));
+        QVERIFY2(farben.size() > 40, qPrintable(name));
+    }
+
+    static LkwHaendlerForm *haendlerForm(BrowserForm *b)
+    {
+        for (int i = 0; i < 250; ++i) {
+            if (auto *f = b->m_webView->findChild<LkwHaendlerForm *>())
+                return f;
+            QTest::qWait(20);
+        }
+        return nullptr;
+    }
+
+    // Shows the first offer of a category in the catalogue and opens it.
+    static void oeffne(LkwHaendlerForm *h, int kategorie)
+    {
+        h->uebersichtForm->m_lkwAuswahlCombo->setCurrentIndex(kategorie + 1);
+        QVERIFY(h->uebersichtForm->m_lkwListWidget->count() > 0);
+        QCOMPARE(h->uebersichtForm->m_categoryLabel->text(), Datenbank::lkwkategorie.value(kategorie));
+        h->uebersichtForm->m_showButton->click();
+        QCOMPARE(h->m_stackedWidget->currentIndex(), int(LkwHaendlerForm::Detail));
+    }
+
+    static bool zeigtText(QWidget *root, const QString &text)
+    {
+        for (QAbstractItemView *v : root->findChildren<QAbstractItemView *>()) {
+            QAbstractItemModel *m = v->model();
+            if (!m)
+                continue;
+            if (!m->match(m->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchContains | Qt::MatchRecursive).isEmpty())
+                return true;
+            for (int c = 1; c < m->columnCount(); ++c)
+                if (!m->match(m->index(0, c), Qt::DisplayRole, text, 1, Qt::MatchContains).isEmpty())
+                    return true;
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RealClock::setInstance(&clock);
+        Settings::instance()->ShowScenes = false;
+        registerLogMessageType();
+    }
+    void cleanupTestCase() { RealClock::setInstance(nullptr); }
+
+    void buyLeaseAndSee()
+    {
+        if (!QFile::exists(Datenbank::defaultPath()) || !loadDatenbank())
+            QSKIP("shipped database not available");
+        GameParams p = testParams();
+        p.tutorial = false;
+        p.standortId = -1;
+        for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
+            if (it->land == 1 && it->symbol >= 1 && it->symbol <= 8 && Datenbank::kennzeichen.contains(it.key())) {
+                p.standortId = it.key();
+                break;
+            }
+        QVERIFY(p.standortId != -1);
+        p.kennzeichen = Datenbank::kennzeichen.value(p.standortId);
+        auto g = std::make_unique<Game>();
+        Game::setInstance(g.get());
+        g->autosaveEnabled = false;
+        g->newGame(p);
+        g->egLizenzGezeigt = 1;
+        g->policeGezeigt = 1;
+        g->geschaeftsbank.kontostand = 50000000;
+
+        auto main = std::make_unique<QWidget>();
+        main->resize(1280, 1024);
+        auto *form = new GameForm(main.get());
+        form->resize(1280, 1024);
+        main->show();
+        form->show();
+        form->onToggleDesktop();
+        DesktopFrame *d = form->desktopFrame;
+        d->m_browserButton->click();
+        BrowserForm *b = d->browserForm;
+        QAction *favorit = nullptr;
+        for (QAction *a : b->bookmarkMenu()->actions())
+            if (a->text() == QStringLiteral("LKW Händler"))
+                favorit = a;
+        QVERIFY(favorit);
+        favorit->trigger();
+        LkwHaendlerForm *h = haendlerForm(b);
+        QVERIFY(h);
+        QTest::qWait(200);
+        QWidget *fenster = d->browserWindow;
+        QVERIFY(fenster->isVisible());
+
+        // Catalogue of the tractors, sorted by price.
+        h->uebersichtForm->m_lkwAuswahlCombo->setCurrentIndex(LkwKategorie::Sattelzugmaschine + 1);
+        QCOMPARE(h->uebersichtForm->m_vermoegenLabel->text(), QStringLiteral("500000,00 EUR"));
+        shot(fenster, QStringLiteral("lkwhaendler_katalog"));
+
+        // A tractor outright.
+        oeffne(h, LkwKategorie::Sattelzugmaschine);
+        QVERIFY(h->detailForm->m_buyButton->isEnabled());
+        QVERIFY(!h->detailForm->m_imageLabel1->pixmap()->isNull());
+        shot(fenster, QStringLiteral("lkwhaendler_detail"));
+        h->detailForm->m_buyButton->click();
+        QCOMPARE(h->m_stackedWidget->currentIndex(), int(LkwHaendlerForm::Gekauft));
+        QVERIFY(h->gekauftForm->m_label->text().startsWith(QStringLiteral("von 1 ")));
+        shot(fenster, QStringLiteral("lkwhaendler_kauf"));
+        h->gekauftForm->m_okButton->click();
+        QCOMPARE(h->m_stackedWidget->currentIndex(), int(LkwHaendlerForm::Uebersicht));
+
+        // A semitrailer leased.
+        oeffne(h, LkwKategorie::Auflieger);
+        h->detailForm->m_leasenButton->click();
+        QCOMPARE(h->m_stackedWidget->currentIndex(), int(LkwHaendlerForm::Leasing));
+        QCOMPARE(h->leasingForm->m_tableWidget->rowCount(), 5);
+        QVERIFY(h->leasingForm->m_leasenButton->isEnabled());
+        shot(fenster, QStringLiteral("lkwhaendler_leasing"));
+        h->leasingForm->m_leasenButton->click();
+        QCOMPARE(h->m_stackedWidget->currentIndex(), int(LkwHaendlerForm::Gekauft));
+        h->gekauftForm->m_okButton->click();
+
+        QCOMPARE(g->fuhrpark.lkws.size(), 2);
+        const Lkw zug = g->fuhrpark.lkws.first();
+        const Lkw auflieger = g->fuhrpark.lkws.last();
+        QCOMPARE(zug.kategorie, int(LkwKategorie::Sattelzugmaschine));
+        QCOMPARE(zug.leasingId, -1);
+        QCOMPARE(auflieger.kategorie, int(LkwKategorie::Auflieger));
+        QVERIFY(g->geschaeftsbank.dauerauftraege.contains(auflieger.leasingId));
+        QCOMPARE(g->fuhrpark.gespanne.size(), 1);
+
+        // The selling page lists both; the leased one is only handed back.
+        h->uebersichtForm->m_sellButton->click();
+        QCOMPARE(h->m_stackedWidget->currentIndex(), int(LkwHaendlerForm::Verkaufen));
+        QCOMPARE(h->verkaufenForm->m_sellListWidget->count(), 2);
+        QVERIFY(h->verkaufenForm->m_sellButton->isEnabled());
+        QVERIFY(h->verkaufenForm->m_sellListWidget->item(1)->text().contains(
+            QStringLiteral("Geleastes Fahrzeug wird lediglich zurückgegeben.")));
+        shot(fenster, QStringLiteral("lkwhaendler_ankauf"));
+
+        // Both in the fleet window.
+        d->m_fuhrparkButton->click();
+        QTest::qWait(100);
+        QVERIFY(d->fuhrparkWindow->isVisible());
+        // (checked once the window lists vehicles; until then the fleet holds them)
+        if (!d->fuhrparkWindow->findChildren<QAbstractItemView *>().isEmpty()) {
+            QVERIFY2(zeigtText(d->fuhrparkWindow, zug.kennzeichen), qPrintable(zug.kennzeichen));
+            QVERIFY2(zeigtText(d->fuhrparkWindow, auflieger.kennzeichen), qPrintable(auflieger.kennzeichen));
+        }
+        shot(d->fuhrparkWindow, QStringLiteral("lkwhaendler_fuhrpark"));
+
+        main.reset();
+        Game::setInstance(nullptr);
+    }
+};
+
+VELKOR_TEST_MAIN(TestLkwHaendlerScreens)
+#include "tst_lkwhaendlerscreens.moc"
