@@ -8,7 +8,8 @@
 #include "web/webpage.h"
 #include "web/webresources.h"
 
-// Sites whose pages come with their own parts of the game.
+// Sites whose pages come with their own parts of the game: each is in when
+// its page class is.
 #if __has_include("web/admigswebpage.h")
 #include "web/admigswebpage.h"
 #define VELKOR_HAS_ADMIGS 1
