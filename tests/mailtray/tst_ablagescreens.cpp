@@ -2,6 +2,7 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "mailtray/ablage.h"
 #include "mailtray/ablagecontent.h"
 #include "mailtray/ablageframe.h"
 #include "mailtray/ablagekalkulation.h"
@@ -86,11 +87,27 @@ private slots:
         auto g = std::make_unique<Game>();
         g->autosaveEnabled = false;
         g->newGame(p);
-        // The first morning's post: a request of a customer at home.
-        for (int i = 0; i < 20 && g->ablage.anfragen.isEmpty(); ++i)
+        if (!pf)
+            QSKIP("road network not available");
+        // The first morning's post: a request of a customer at home, for a
+        // load of some distance (so that half the customers' rate is sure
+        // to be accepted); the others are thrown away.
+        int nr = -1;
+        for (int i = 0; i < 50 && nr < 0; ++i) {
             g->ablage.addAuftragsanfrage(g->kunden.randomKunde(1));
-        QVERIFY(!g->ablage.anfragen.isEmpty());
-        const int nr = g->ablage.anfragen.firstKey();
+            for (auto it = g->ablage.anfragen.begin(); it != g->ablage.anfragen.end();) {
+                const Ablage::Kalkulation k = g->ablage.kalkulation(it.key());
+                if (nr < 0 && !k.charter && k.km >= 100) {
+                    nr = it.key();
+                    ++it;
+                } else if (it.key() != nr) {
+                    it = g->ablage.anfragen.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        QVERIFY(nr >= 0);
         // Rates well below the customers' own, so the offer is accepted.
         g->rechnungswesen.fahrtkosten = g->minKostenKilometer() / 2;
         g->rechnungswesen.kostenStapler = 5000;
@@ -148,6 +165,29 @@ private slots:
         tray->onShowButtonClicked();
         QVERIFY(tray->content->briefHtml.contains(QStringLiteral("Auftragsbestätigung")));
         screenshot(tray, QStringLiteral("brief_auftragsbestaetigung.png"));
+
+        // An application and a fine, on their own stationery.
+        g->ablage.addBewerbung(0, 1);
+        Bussgeldbescheid b;
+        b.datum = g->datum;
+        b.zeit = QTime(12, 0);
+        b.stadt = p.standortId;
+        b.verstossDatum = g->datum;
+        b.verstossZeit = QTime(10, 40);
+        b.betrag = 36000;
+        b.verstoss = 2;
+        b.kennzeichen = p.kennzeichen + QStringLiteral("-SL 101");
+        g->ablage.bescheideBAG.append(b);
+        emit g->ablage.signalDataChanged();
+        for (const auto &brief : { qMakePair(int(DokumentTyp::Bewerbung), QStringLiteral("brief_bewerbung.png")),
+                                   qMakePair(int(DokumentTyp::BescheidBAG), QStringLiteral("brief_bussgeldbescheid.png")) }) {
+            const int r = zeile(tray, brief.first);
+            QVERIFY(r >= 0);
+            tray->uebersicht->m_tableWidget->setCurrentCell(r, 0);
+            tray->onShowButtonClicked();
+            QVERIFY(!tray->content->briefHtml.isEmpty());
+            screenshot(tray, brief.second);
+        }
         delete form;
         g.reset();
     }
