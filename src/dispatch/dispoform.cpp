@@ -185,10 +185,11 @@ DispoForm::~DispoForm() = default;
 
 void DispoForm::verbindeFuhrpark()
 {
+    // A loaded game replaces the running one: follow its fleet.
     Game *g = Game::instance();
-    if (m_fuhrparkVerbunden || !g)
+    if (!g || m_verbundenesSpiel == g)
         return;
-    m_fuhrparkVerbunden = true;
+    m_verbundenesSpiel = g;
     connect(&g->fuhrpark, &Fuhrpark::signalTourplanChanged, this, &DispoForm::onTourplanChanged);
     connect(this, &DispoForm::signalTourplanChanged, &g->fuhrpark, &Fuhrpark::onTourplanChanged);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
 #include "dispatch/tourplanung.h"
 #include "ui_dispoform.h"
 
 class DesktopWindow;
+class Game;
 class DispoCharterForm;
 class DispoKundeForm;
 class DispoLagerForm;
@@ -101,5 +103,5 @@ private:
     void zeigeMeldung(Meldung m, const QString &text = QString());
     void oeffneDialog(QWidget *dialog, DesktopWindow *window);
     void verbindeFuhrpark();
-    bool m_fuhrparkVerbunden = false;
+    QPointer<Game> m_verbundenesSpiel;
 };

@@ -177,6 +177,39 @@ private slots:
         QCOMPARE(w->g().auftragsverwaltung.sendungen.first().menge, 10);
     }
 
+    void displayModesAndDoubleClick()
+    {
+        w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 8), DispoWelt::at(1, 18));
+        open();
+        form->m_zuweisenButton->click();
+        form->kundeForm->m_okButton->click();
+        QCOMPARE(form->m_tourplanTable->rowCount(), 5);
+        form->m_fahrtenAnzeigenRadioButton->setChecked(true);
+        QCOMPARE(form->m_tourplanTable->rowCount(), 3);
+        QCOMPARE(form->m_tourplanTable->columnCount(), 7);
+        QCOMPARE(form->m_tourplanTable->horizontalHeaderItem(0)->text(), QStringLiteral("Kapazität"));
+        QVERIFY(form->m_tourplanTable->alternatingRowColors());
+        QCOMPARE(form->m_tourplanTable->item(1, 1)->text(), QStringLiteral("10 EPAL Bier"));
+        QCOMPARE(form->m_tourplanTable->item(0, 6)->text(), QStringLiteral("Tour Start"));
+        QCOMPARE(form->m_tourplanTable->item(2, 6)->text(), QStringLiteral("Tour Ende"));
+        // A selected leg stays selected through a refill.
+        form->m_tourplanTable->selectRow(1);
+        QCOMPARE(form->planung.fahrtIndex, 1);
+        form->updateTourplanTable();
+        QCOMPARE(form->planung.fahrtIndex, 1);
+        QCOMPARE(form->m_tourplanTable->selectedItems().first()->row(), 1);
+        form->m_stationenAnzeigenRadioButton->setChecked(true);
+        QCOMPARE(form->m_tourplanTable->rowCount(), 2);
+        QCOMPARE(form->planung.stationIndex, 0);
+        QCOMPARE(form->m_tourplanTable->item(1, 0)->text(), QStringLiteral("Ausladen"));
+        QCOMPARE(form->m_tourplanTable->item(1, 6)->text(), QStringLiteral("Ladezeit 00:30 h"));
+        // A double click on a stop edits its pair.
+        emit form->m_tourplanTable->itemDoubleClicked(form->m_tourplanTable->item(1, 3));
+        QVERIFY(form->zielWindow->isVisible());
+        QCOMPARE(form->planung.stationIndex, 1);
+        form->zielForm->m_cancelButton->click();
+    }
+
     void tourplanChangeAbortsDialog()
     {
         w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 8), DispoWelt::at(1, 18));
