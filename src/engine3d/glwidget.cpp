@@ -26,6 +26,17 @@ namespace {
 // Vertical field of view of every scene (single-precision bits 0x3F638EB3).
 constexpr float sceneFov = 0.88889617f;
 
+// A scripted run (the smoke test) or VELKOR_SCENE_SECONDS shortens every
+// scene to a glimpse, so an evening of real scenes fits into the run.
+float sceneLengthCap()
+{
+    bool ok = false;
+    const float seconds = qEnvironmentVariable("VELKOR_SCENE_SECONDS").toFloat(&ok);
+    if (ok && seconds > 0.0f)
+        return seconds;
+    return qgetenv("VELKOR_SMOKE_SCRIPT") == "1" ? 2.0f : 0.0f;
+}
+
 bool showScenes()
 {
     return Settings::instance()->ShowScenes;
@@ -227,7 +238,8 @@ void GLWidget::startScene(const QString &mainClass, const QString &bgClass, floa
     if (m_glReady)
         makeCurrent();
     deleteScenes();
-    m_duration = duration;
+    const float cap = sceneLengthCap();
+    m_duration = cap > 0.0f && cap < duration ? cap : duration;
     m_scene = oxel::createScene(mainClass.toStdString());
     if (!bgClass.isEmpty())
         m_bg_scene = oxel::createScene(bgClass.toStdString());
@@ -369,38 +381,45 @@ void GLWidget::paintGL()
     if (m_bg_scene)
         m_bg_scene->update(t);
 
+    // The widget draws into its own framebuffer object; its size is the truth.
     oxel::gl::GlState &st = oxel::gl::GlState::instance();
-    QOpenGLFunctions_2_1 *f = oxel::gl::GlState::functions();
-    if (f) {
-        // The widget draws into its own framebuffer object; its size is the truth.
-        const qreal dpr = devicePixelRatioF();
-        st.width = int(width() * dpr);
-        st.height = int(height() * dpr);
-        st.clear();
-        node_base *cam = m_scene->camera(0);
-        const oxel::matrix4f projection = cam->projectionMatrix();
-        f->glMatrixMode(GL_PROJECTION);
-        f->glLoadTransposeMatrixf(projection.data());
-        st.setViewport(0, 0, st.width, st.height, 0.0f, 1.0f);
-        st.setCulling(GL_FRONT);
-        const oxel::matrix4f view = oxel::inverse(oxel::scene::worldMatrix(cam));
-        const oxel::matrix4f vp = oxel::multiply(projection, view);
-        if (m_bg_scene) {
-            oxel::scene::light_node *lamp = m_bg_scene->light(0);
-            oxel::scene::drawPass(m_scene.get(), st, view, vp, lamp, false);
-            oxel::scene::drawPass(m_bg_scene.get(), st, view, vp, lamp, false);
-            oxel::scene::drawPass(m_scene.get(), st, view, vp, lamp, true);
-            oxel::scene::drawPass(m_bg_scene.get(), st, view, vp, lamp, true);
-        } else {
-            oxel::scene::light_node *lamp = m_scene->light(0);
-            oxel::scene::drawPass(m_scene.get(), st, view, vp, lamp, false);
-            oxel::scene::drawPass(m_scene.get(), st, view, vp, lamp, true);
-        }
-    }
+    const qreal dpr = devicePixelRatioF();
+    st.width = int(width() * dpr);
+    st.height = int(height() * dpr);
+    drawScenes(m_scene.get(), m_bg_scene.get());
     // A time equal to the length still plays; the first later frame ends it.
     // The end runs outside paintGL: it may start the next scene.
     if (t > m_duration)
         endSoon();
+}
+
+void GLWidget::drawScenes(scene_base *main, scene_base *bg)
+{
+    oxel::gl::GlState &st = oxel::gl::GlState::instance();
+    QOpenGLFunctions_2_1 *f = oxel::gl::GlState::functions();
+    if (!f || !main)
+        return;
+    st.clear();
+    node_base *cam = main->camera(0);
+    const oxel::matrix4f projection = cam->projectionMatrix();
+    f->glMatrixMode(GL_PROJECTION);
+    f->glLoadTransposeMatrixf(projection.data());
+    st.setViewport(0, 0, st.width, st.height, 0.0f, 1.0f);
+    st.setCulling(GL_FRONT);
+    const oxel::matrix4f view = oxel::inverse(oxel::scene::worldMatrix(cam));
+    const oxel::matrix4f vp = oxel::multiply(projection, view);
+    // The background is seen through the main scene's camera and lights both.
+    if (bg) {
+        oxel::scene::light_node *lamp = bg->light(0);
+        oxel::scene::drawPass(main, st, view, vp, lamp, false);
+        oxel::scene::drawPass(bg, st, view, vp, lamp, false);
+        oxel::scene::drawPass(main, st, view, vp, lamp, true);
+        oxel::scene::drawPass(bg, st, view, vp, lamp, true);
+    } else {
+        oxel::scene::light_node *lamp = main->light(0);
+        oxel::scene::drawPass(main, st, view, vp, lamp, false);
+        oxel::scene::drawPass(main, st, view, vp, lamp, true);
+    }
 }
 
 void GLWidget::keyPressEvent(QKeyEvent *event)
