@@ -516,14 +516,12 @@ void Personal::onMonthChanged()
     for (int id : qAsConst(gehen)) {
         const Mitarbeiter m = mitarbeiter.take(id);
         game->addLogMessage(nameText(m) + QStringLiteral(") wurde entlassen."));
-        if (m.zugewiesen != -1) {
-            auto g = game->fuhrpark.gespanne.find(m.zugewiesen);
-            if (g != game->fuhrpark.gespanne.end()) {
-                if (m.beruf == 0 && g->fahrerId == m.id)
-                    g->fahrerId = -1;
-                else if (m.beruf == 1 && g->disponentId == m.id)
-                    g->disponentId = -1;
-            }
+        // A dispatcher is named only by the road train, so every train is looked at.
+        for (Gespann &g : game->fuhrpark.gespanne) {
+            if (m.beruf == 0 && g.fahrerId == m.id)
+                g.fahrerId = -1;
+            else if (m.beruf == 1 && g.disponentId == m.id)
+                g.disponentId = -1;
         }
     }
     if (!gehen.isEmpty()) {
