@@ -516,14 +516,13 @@ void Personal::onMonthChanged()
     for (int id : qAsConst(gehen)) {
         const Mitarbeiter m = mitarbeiter.take(id);
         game->addLogMessage(nameText(m) + QStringLiteral(") wurde entlassen."));
-        if (m.zugewiesen != -1) {
-            auto g = game->fuhrpark.gespanne.find(m.zugewiesen);
-            if (g != game->fuhrpark.gespanne.end()) {
-                if (m.beruf == 0 && g->fahrerId == m.id)
-                    g->fahrerId = -1;
-                else if (m.beruf == 1 && g->disponentId == m.id)
-                    g->disponentId = -1;
-            }
+        // A dispatcher looks after several road trains and records none of
+        // them: every road train that names the one leaving lets go of it.
+        for (Gespann &g : game->fuhrpark.gespanne) {
+            if (m.beruf == 0 && g.fahrerId == m.id)
+                g.fahrerId = -1;
+            else if (m.beruf == 1 && g.disponentId == m.id)
+                g.disponentId = -1;
         }
     }
     if (!gehen.isEmpty()) {
