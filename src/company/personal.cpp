@@ -516,8 +516,7 @@ void Personal::onMonthChanged()
     for (int id : qAsConst(gehen)) {
         const Mitarbeiter m = mitarbeiter.take(id);
         game->addLogMessage(nameText(m) + QStringLiteral(") wurde entlassen."));
-        // A dispatcher looks after several road trains and records none of
-        // them: every road train that names the one leaving lets go of it.
+        // A dispatcher is named only by the road train, so every train is looked at.
         for (Gespann &g : game->fuhrpark.gespanne) {
             if (m.beruf == 0 && g.fahrerId == m.id)
                 g.fahrerId = -1;

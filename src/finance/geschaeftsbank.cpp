@@ -59,6 +59,8 @@ void Geschaeftsbank::updateKreditkosten()
     // The truck dealer's financing credits are business credits too but are
     // shown in their own category.
     QVector<int> &fix = game->rechnungswesen.fixkosten;
+    // Credits paid off just now leave the fleet's figure first.
+    game->fuhrpark.sumRatenKosten();
     fix[Fixkostenart::Kredite] =
         Geld::halte(qint64(getKreditraten()) - fix.value(Fixkostenart::LkwKredite), "Kreditkosten");
 }

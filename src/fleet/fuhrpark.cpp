@@ -462,6 +462,10 @@ void Fuhrpark::onDayChanged()
 {
     repairLkws();
     checkKilometerPraemien();
+    // Credits and leasing contracts end at the banks' month run, which the
+    // fleet is not told of; the two figures follow the next day.
+    sumLeasingKosten();
+    sumRatenKosten();
 }
 
 void Fuhrpark::onMonthChanged()

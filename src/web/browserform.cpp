@@ -8,41 +8,25 @@
 #include "web/webpage.h"
 #include "web/webresources.h"
 
-// Sites whose pages come with their own parts of the game.
-#if __has_include("web/admigswebpage.h")
+// Every site page; the company website joins when its pages exist.
 #include "web/admigswebpage.h"
 #define VELKOR_HAS_ADMIGS 1
-#endif
-#if __has_include("web/charterwebpage.h")
 #include "web/charterwebpage.h"
 #define VELKOR_HAS_CHARTER 1
-#endif
 #include "web/lkwhaendlerwebpage.h"
 #define VELKOR_HAS_LKWHAENDLER 1
-#if __has_include("web/autohaendlerwebpage.h")
 #include "web/autohaendlerwebpage.h"
 #define VELKOR_HAS_AUTOHAENDLER 1
-#endif
-#if __has_include("finance/geschaeftsbankwebpage.h")
 #include "finance/geschaeftsbankwebpage.h"
 #define VELKOR_HAS_GESCHAEFTSBANK 1
-#endif
-#if __has_include("finance/privatbankwebpage.h")
 #include "finance/privatbankwebpage.h"
 #define VELKOR_HAS_PRIVATBANK 1
-#endif
-#if __has_include("web/onlineshopwebpage.h")
 #include "web/onlineshopwebpage.h"
 #define VELKOR_HAS_ONLINESHOP 1
-#endif
-#if __has_include("web/reisebuerowebpage.h")
 #include "web/reisebuerowebpage.h"
 #define VELKOR_HAS_REISEBUERO 1
-#endif
-#if __has_include("web/maklerwebpage.h")
 #include "web/maklerwebpage.h"
 #define VELKOR_HAS_MAKLER 1
-#endif
 #if __has_include("web/speditionwebpage.h")
 #include "web/speditionwebpage.h"
 #define VELKOR_HAS_SPEDITION 1

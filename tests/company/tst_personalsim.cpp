@@ -351,30 +351,6 @@ private slots:
         QVERIFY(!g->praemien.hasAuszeichnung(5));
     }
 
-    // A dispatcher looks after several road trains without recording them;
-    // leaving, it is taken off every one of them (else the savegame names a
-    // missing employee and is refused on loading).
-    void leavingDispatcherFreesRoadTrains()
-    {
-        auto g = spielMitFiliale();
-        g->datum = QDate(2027, 4, 1);
-        const int idGeht = g->personal.addMitarbeiter(person(1, Mitarbeiter::Gekuendigt));
-        const int idBleibt = g->personal.addMitarbeiter(person(1));
-        for (int id : {5, 6, 7}) {
-            Gespann zug;
-            zug.id = id;
-            zug.disponentId = id == 7 ? idBleibt : idGeht;
-            g->fuhrpark.gespanne.insert(id, zug);
-        }
-        WinRand::setScript({1, 1, 1, 1});
-        g->personal.onMonthChanged();
-        WinRand::clearScript();
-        QVERIFY(!g->personal.mitarbeiter.contains(idGeht));
-        QCOMPARE(g->fuhrpark.gespanne[5].disponentId, -1);
-        QCOMPARE(g->fuhrpark.gespanne[6].disponentId, -1);
-        QCOMPARE(g->fuhrpark.gespanne[7].disponentId, idBleibt);
-    }
-
     void monthChangeWithoutStaff()
     {
         auto g = spielMitFiliale();

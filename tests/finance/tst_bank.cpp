@@ -176,8 +176,10 @@ private slots:
         g->geschaeftsbank.kontostand = 1000000;
         g->privatbank.kontostand = 0;
         g->geschaeftsbank.addKredit("PARC_Bank", "Kreditrate", 10, 5.0, 20000);
-        g->geschaeftsbank.addKredit("LKW Händler", "Kredit für KS-JA 1", 10, 5.0, 7000);
-        g->rechnungswesen.fixkosten[Fixkostenart::LkwKredite] = 7000;
+        Lkw lkw;
+        lkw.kreditId = g->geschaeftsbank.addKredit("LKW Händler", "Kredit für KS-JA 1", 10, 5.0, 7000);
+        g->fuhrpark.addLkw(lkw);
+        QCOMPARE(g->rechnungswesen.fixkosten[Fixkostenart::LkwKredite], 7000);
         monate(g->geschaeftsbank, 1);
         QCOMPARE(g->geschaeftsbank.kontostand, 1000000 - 27000 - 250000);
         QCOMPARE(g->privatbank.kontostand, 250000);

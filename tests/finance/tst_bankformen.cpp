@@ -154,8 +154,10 @@ private slots:
             QVERIFY(!f.m_antragButton->isEnabled());
         }
         b.kontostand = 1;
-        b.addKredit("LKW Händler", "Kredit für KS-JA 1", 10, 4.5, 7000);
-        g->rechnungswesen.fixkosten[Fixkostenart::LkwKredite] = 7000;
+        Lkw lkw;
+        lkw.kreditId = b.addKredit("LKW Händler", "Kredit für KS-JA 1", 10, 4.5, 7000);
+        g->fuhrpark.addLkw(lkw);
+        QCOMPARE(g->rechnungswesen.fixkosten[Fixkostenart::LkwKredite], 7000);
         GeschaeftsbankKreditForm f;
         f.resize(730, 360);
         QVERIFY(f.m_kreditLabel->isHidden());

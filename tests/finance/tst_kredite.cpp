@@ -310,8 +310,10 @@ private slots:
     {
         Geschaeftsbank &b = g->geschaeftsbank;
         b.kontostand = 1;
-        b.addKredit("LKW Händler", "Kredit für KS-JA 1", 10, 5.0, 7000);
-        g->rechnungswesen.fixkosten[Fixkostenart::LkwKredite] = 7000;
+        Lkw lkw;
+        lkw.kreditId = b.addKredit("LKW Händler", "Kredit für KS-JA 1", 10, 5.0, 7000);
+        g->fuhrpark.addLkw(lkw);
+        QCOMPARE(g->rechnungswesen.fixkosten[Fixkostenart::LkwKredite], 7000);
         QVERIFY(b.kreditAufnehmen(0));
         const Kredit k = b.kredite.last();
         QCOMPARE(k.empfaenger, QStringLiteral("PARC_Bank"));

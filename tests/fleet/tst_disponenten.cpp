@@ -321,6 +321,19 @@ private slots:
         QCOMPARE(praemien, versichert);
     }
 
+    // A dispatcher who leaves the company is released from his road train
+    // (the train alone names him), so no stale id stays behind.
+    void leavingDispatcherReleased()
+    {
+        const int gid = zug(10, 100);
+        m_game->personal.nextId = 200;
+        ma(10).status = Mitarbeiter::Gekuendigt;
+        m_game->personal.onMonthChanged();
+        QVERIFY(!m_game->personal.mitarbeiter.contains(10));
+        QCOMPARE(fp().gespanne[gid].disponentId, -1);
+        QCOMPARE(fp().gespanne[gid].fahrerId, 100);
+    }
+
     // No place for any load: the dispatcher gives up after the bounded
     // redraws in each call.
     void boundedRedraws()

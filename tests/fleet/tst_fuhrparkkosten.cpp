@@ -103,6 +103,16 @@ private slots:
         QCOMPARE(fix(*g, Fixkostenart::LkwLeasingkosten), 0);
         QCOMPARE(fix(*g, Fixkostenart::LkwVersicherungen), 0);
         QCOMPARE(fix(*g, Fixkostenart::LkwWartungskosten), 0);
+
+        // The last instalment is paid at the month run: the truck credit
+        // leaves both credit categories at once, and no other credit is hidden.
+        g->geschaeftsbank.kredite[kredit].restlaufzeit = 1;
+        g->geschaeftsbank.addKredit(QStringLiteral("Bank"), QStringLiteral("Kreditrate"), 12, 5.0, 50000);
+        f.onMonthChanged();
+        g->geschaeftsbank.onMonthChanged();
+        QVERIFY(!g->geschaeftsbank.kredite.contains(kredit));
+        QCOMPARE(fix(*g, Fixkostenart::LkwKredite), 0);
+        QCOMPARE(fix(*g, Fixkostenart::Kredite), 50000);
     }
 
     // Notice given (counter 3): charged twice more, ended on the third first.

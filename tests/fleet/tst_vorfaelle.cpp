@@ -407,6 +407,39 @@ private slots:
             QCOMPARE(letzteMeldung(), QStringLiteral("LKW KS-JA 0001 setzt Tour fort."));
     }
 
+    // Slots behind the step's signals that sell one road train and buy
+    // another leave the step sound: the removed one is not visited, the new
+    // one waits for the next step.
+    void slotsChangingTheFleet()
+    {
+        Fuhrpark &f = m_game->fuhrpark;
+        unterwegs();
+        Lkw z = testLkw(0, 11);
+        const int zweiter = f.lkws[f.addLkw(z, m_game->filialen.hauptfilialeId)].gespannId;
+        f.gespanne[zweiter].fahrerId = m_fahrer;
+        f.gespanne[zweiter].setRoute(100, 1, 101, 0);
+        f.gespanne[zweiter].status = GespannStatus::Tour;
+        int neu = -1;
+        QList<int> bewegt;
+        const auto c = connect(&f, &Fuhrpark::signalGespannMoved, this, [&](int id) {
+            bewegt << id;
+            if (id == m_gid && neu == -1) {
+                f.removeGespann(zweiter);
+                Lkw n = testLkw(0, 11);
+                neu = f.lkws[f.addLkw(n, m_game->filialen.hauptfilialeId)].gespannId;
+                f.gespanne[neu].fahrerId = m_fahrer;
+                f.gespanne[neu].setRoute(100, 1, 101, 0);
+                f.gespanne[neu].status = GespannStatus::Tour;
+            }
+        });
+        schritt();
+        QCOMPARE(bewegt, QList<int>{m_gid});
+        bewegt.clear();
+        schritt();
+        QCOMPARE(bewegt, (QList<int>{m_gid, neu}));
+        disconnect(c);
+    }
+
     // A check whose stop left the plan meanwhile skips the consignment rules.
     void checkWithRemovedStop()
     {

@@ -2,6 +2,7 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "mailtray/ablage.h"
 #include "mailtray/ablagecontent.h"
 #include "mailtray/ablageframe.h"
 #include "mailtray/ablagekalkulation.h"
@@ -148,6 +149,29 @@ private slots:
         tray->onShowButtonClicked();
         QVERIFY(tray->content->briefHtml.contains(QStringLiteral("Auftragsbestätigung")));
         screenshot(tray, QStringLiteral("brief_auftragsbestaetigung.png"));
+
+        // An application and a fine, on their own stationery.
+        g->ablage.addBewerbung(0, 1);
+        Bussgeldbescheid b;
+        b.datum = g->datum;
+        b.zeit = QTime(12, 0);
+        b.stadt = p.standortId;
+        b.verstossDatum = g->datum;
+        b.verstossZeit = QTime(10, 40);
+        b.betrag = 36000;
+        b.verstoss = 2;
+        b.kennzeichen = p.kennzeichen + QStringLiteral("-SL 101");
+        g->ablage.bescheideBAG.append(b);
+        emit g->ablage.signalDataChanged();
+        for (const auto &brief : { qMakePair(int(DokumentTyp::Bewerbung), QStringLiteral("brief_bewerbung.png")),
+                                   qMakePair(int(DokumentTyp::BescheidBAG), QStringLiteral("brief_bussgeldbescheid.png")) }) {
+            const int r = zeile(tray, brief.first);
+            QVERIFY(r >= 0);
+            tray->uebersicht->m_tableWidget->setCurrentCell(r, 0);
+            tray->onShowButtonClicked();
+            QVERIFY(!tray->content->briefHtml.isEmpty());
+            screenshot(tray, brief.second);
+        }
         delete form;
         g.reset();
     }

@@ -169,17 +169,35 @@ def logo(kind, col, acc):
     return f'<rect width="40" height="40" rx="4" fill="{col}"/><rect x="10" y="10" width="20" height="20" fill="{acc}"/>'
 
 
+def zeilen(text, breite):
+    """Splits a name into lines of at most breite characters at blanks."""
+    out, zeile = [], ""
+    for wort in text.split():
+        if zeile and len(zeile) + 1 + len(wort) > breite:
+            out.append(zeile)
+            zeile = wort
+        else:
+            zeile = (zeile + " " + wort).strip()
+    return out + [zeile]
+
+
 def band(name, sub, col, acc, mark, font, footer, paper_col="#ffffff", tall=False):
     """Letterhead for a top padding of 54 or 80: mark and name at the upper
-    left (the paper clip lies over the middle, the post-it over the right)."""
+    left, kept left of the paper clip that lies over the middle (the post-it
+    covers the right)."""
     h = 76 if tall else 50
+    groesse = 12 if tall else 11
+    namen = zeilen(name, 16)[:2]
+    x = 56 if tall else 50
+    kopf = "".join(f'<text x="{x}" y="{(20 if tall else 17) + i * (groesse + 2)}" font-family="{font}" '
+                   f'font-size="{groesse}" font-weight="bold" fill="{col}">{esc(z)}</text>'
+                   for i, z in enumerate(namen))
+    unter = (20 if tall else 17) + len(namen) * (groesse + 2)
     body = (f'<rect width="{W}" height="{H}" fill="{paper_col}"/>'
             f'<g id="kopf"><rect width="{W}" height="4" fill="{col}"/>'
-            f'<g transform="translate(14 8) scale({0.9 if tall else 0.85})">{logo(mark, col, acc)}</g>'
-            f'<text x="{56 if tall else 52}" y="{26 if tall else 24}" font-family="{font}" font-size="{14 if tall else 13}" '
-            f'font-weight="bold" fill="{col}">{esc(name)}</text>'
-            f'<text x="{56 if tall else 52}" y="{40 if tall else 38}" font-family="{font}" font-size="9" fill="#555">{esc(sub)}</text>'
-            f'<rect x="14" y="{h - 4}" width="150" height="1.2" fill="{acc}"/></g>'
+            f'<g transform="translate(10 8) scale({0.9 if tall else 0.8})">{logo(mark, col, acc)}</g>'
+            f'{kopf}<text x="{x}" y="{unter}" font-family="{font}" font-size="7.5" fill="#555">{esc(sub)}</text>'
+            f'<rect x="10" y="{h - 4}" width="150" height="1.2" fill="{acc}"/></g>'
             f'<g id="fuss"><rect x="30" y="{H - 30}" width="{W - 60}" height="0.8" fill="{col}"/>'
             f'<text x="{W / 2}" y="{H - 17}" text-anchor="middle" font-family="{font}" font-size="8" fill="#666">'
             f'{esc(footer)}</text></g>')

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "web/webpage.h"
+
+// The permits office's site with its permit and quota forms.
+class AdmigsWebPage : public WebPage
+{
+    Q_OBJECT
+
+public:
+    AdmigsWebPage();
+
+protected:
+    QObject *createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
+                          const QStringList &paramValues) override;
+};

@@ -1,0 +1,105 @@
+#include "web/autohaendlerform.h"
+
+#include "core/datenbank.h"
+#include "core/game.h"
+#include "web/autohaendler.h"
+
+namespace {
+QString euro(qint64 cents)
+{
+    return QString::asprintf("%lld,%02lld EUR", cents / 100, cents % 100);
+}
+} // namespace
+
+AutohaendlerForm::AutohaendlerForm(QWidget *parent) : QWidget(parent)
+{
+    setupUi(this);
+    m_autoListWidget->setIconSize(QSize(160, 120));
+    hide();
+    updateAutos(0);
+    updateKontostand();
+    connect(m_smallButton, &QPushButton::clicked, this, &AutohaendlerForm::onSmallButtonClicked);
+    connect(m_middleButton, &QPushButton::clicked, this, &AutohaendlerForm::onMiddleButtonClicked);
+    connect(m_sportButton, &QPushButton::clicked, this, &AutohaendlerForm::onSportButtonClicked);
+    connect(m_luxusButton, &QPushButton::clicked, this, &AutohaendlerForm::onLuxusButtonClicked);
+    connect(m_buyButton, &QPushButton::clicked, this, &AutohaendlerForm::onBuyButtonClicked);
+    connect(m_autoListWidget, &QListWidget::currentItemChanged, this, &AutohaendlerForm::onItemClicked);
+}
+
+QString AutohaendlerForm::autoText(int index)
+{
+    if (!game || index < 0 || index >= game->autohaendler.fahrzeuge.size())
+        return QString();
+    const Pkw &c = game->autohaendler.fahrzeuge.at(index);
+    const qint64 alt = game->autohaendler.altwagenWert();
+    const qint64 d = qint64(c.preis) - alt;
+    return Datenbank::pkw.value(c.pkwId).name + QStringLiteral("\n") + QStringLiteral("\nBaujahr:\t        ")
+        + QString::number(c.baujahr) + QStringLiteral("\nKilometerstand:     ") + tr("%1 km").arg(c.km)
+        + QStringLiteral("\nAussenfarbe:\t        ") + Autohaendler::farbName(c.farbe) + QStringLiteral("\n")
+        + QStringLiteral("\nPreis:\t        ") + euro(c.preis) + QStringLiteral("\nWert Altfahrzeug:   ") + euro(alt)
+        + QStringLiteral("\n") + QStringLiteral("-------------------------------------------\n")
+        + (d < 0 ? QStringLiteral("Gutschrift:\t       ") : QStringLiteral("Rechnungsbetrag: ")) + QStringLiteral(" ")
+        + euro(d < 0 ? -d : d);
+}
+
+QIcon AutohaendlerForm::autoIcon(int index)
+{
+    if (!game || index < 0 || index >= game->autohaendler.fahrzeuge.size())
+        return QIcon();
+    const Pkw &c = game->autohaendler.fahrzeuge.at(index);
+    return QIcon(QStringLiteral("./websites/autohaendler/auto_grafiken/") + Datenbank::pkw.value(c.pkwId).bild
+                 + QStringLiteral("_farbe0") + QString::number(c.farbe) + QStringLiteral(".png"));
+}
+
+void AutohaendlerForm::zeige(int k, QPushButton *aktiv)
+{
+    kategorie = k;
+    for (QPushButton *b : {m_smallButton, m_middleButton, m_sportButton, m_luxusButton})
+        b->setChecked(b == aktiv);
+    updateAutos(kategorie);
+}
+
+void AutohaendlerForm::onSmallButtonClicked() { zeige(0, m_smallButton); }
+void AutohaendlerForm::onMiddleButtonClicked() { zeige(1, m_middleButton); }
+void AutohaendlerForm::onSportButtonClicked() { zeige(3, m_sportButton); }
+void AutohaendlerForm::onLuxusButtonClicked() { zeige(2, m_luxusButton); }
+
+void AutohaendlerForm::updateAutos(int k)
+{
+    m_autoListWidget->clear();
+    if (!game)
+        return;
+    const QVector<Pkw> &bestand = game->autohaendler.fahrzeuge;
+    for (int i = 0; i < bestand.size(); ++i) {
+        if (Datenbank::pkw.value(bestand.at(i).pkwId).kategorie != k)
+            continue;
+        auto *item = new QListWidgetItem(autoIcon(i), autoText(i), m_autoListWidget);
+        item->setData(Qt::UserRole, i);
+        item->setTextAlignment(Qt::AlignLeft);
+        item->setSizeHint(QSize(235, 310));
+    }
+}
+
+void AutohaendlerForm::onItemClicked(QListWidgetItem *itemNow, QListWidgetItem *)
+{
+    if (!itemNow || !game)
+        return;
+    m_buyButton->setEnabled(game->autohaendler.differenz(itemNow->data(Qt::UserRole).toInt())
+                            <= game->privatbank.kontostand);
+}
+
+void AutohaendlerForm::onBuyButtonClicked()
+{
+    QListWidgetItem *item = m_autoListWidget->currentItem();
+    if (!item || !game)
+        return;
+    if (!game->autohaendler.kaufen(item->data(Qt::UserRole).toInt()))
+        m_buyButton->setEnabled(false);
+    updateAutos(kategorie);
+    updateKontostand();
+}
+
+void AutohaendlerForm::updateKontostand()
+{
+    m_vermoegenLabel->setText(game ? game->privatbank.getKontostandText() : QString());
+}

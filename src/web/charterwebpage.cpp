@@ -1,0 +1,18 @@
+#include "web/charterwebpage.h"
+
+#include "web/luftfrachtform.h"
+#include "web/seefrachtform.h"
+#include "web/zugfrachtform.h"
+
+CharterWebPage::CharterWebPage() : WebPage(QStringLiteral("./websites/charter/index.htm")) {}
+
+QObject *CharterWebPage::createPlugin(const QString &classid, const QUrl &, const QStringList &, const QStringList &)
+{
+    if (classid == QLatin1String("LuftfrachtForm"))
+        return new LuftfrachtForm;
+    if (classid == QLatin1String("ZugfrachtForm"))
+        return new ZugfrachtForm;
+    if (classid == QLatin1String("SeefrachtForm"))
+        return new SeefrachtForm;
+    return nullptr;
+}

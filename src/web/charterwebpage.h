@@ -1,0 +1,16 @@
+#pragma once
+
+#include "web/webpage.h"
+
+// The charter broker's site with its air, rail and sea forms.
+class CharterWebPage : public WebPage
+{
+    Q_OBJECT
+
+public:
+    CharterWebPage();
+
+protected:
+    QObject *createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
+                          const QStringList &paramValues) override;
+};

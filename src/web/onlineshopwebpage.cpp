@@ -1,0 +1,12 @@
+#include "web/onlineshopwebpage.h"
+
+#include "web/onlineshopform.h"
+
+OnlineshopWebPage::OnlineshopWebPage() : WebPage(QStringLiteral("./websites/onlineshop/onlineshop_frames/index.htm")) {}
+
+QObject *OnlineshopWebPage::createPlugin(const QString &classid, const QUrl &, const QStringList &, const QStringList &)
+{
+    if (classid == QLatin1String("OnlineshopForm"))
+        return new OnlineshopForm;
+    return nullptr;
+}

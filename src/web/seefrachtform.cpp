@@ -1,0 +1,8 @@
+#include "web/seefrachtform.h"
+
+SeefrachtForm::SeefrachtForm(QWidget *parent)
+    : LuftfrachtForm(CharterTicket::Schiff, QStringLiteral("Bitte geben Sie Ihre Transportdaten für die Seefracht ein:"),
+                     parent)
+{
+    setWindowTitle(tr("Seefracht"));
+}

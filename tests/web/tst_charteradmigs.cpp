@@ -1,0 +1,175 @@
+#include "velkortest.h"
+
+#include "core/tst_game_fixture.h"
+
+#include "platform/paths.h"
+#include "platform/winrand.h"
+#include "routing/pathfinder.h"
+#include "web/admigs.h"
+#include "web/charterboerse.h"
+
+#include <memory>
+
+// The charter broker's offers and bookings and the permits office's
+// permits and weekend quotas, on the shipped cities and network.
+class TestCharterAdmigs : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PathFinder> pf;
+    std::unique_ptr<Game> g;
+
+    int bahnPaar(int *nach, float *km)
+    {
+        const QVector<Charterboerse::Eintrag> bahnhoefe = Charterboerse::staedteVon(CharterTicket::Bahn);
+        for (const auto &a : bahnhoefe)
+            for (const auto &b : bahnhoefe) {
+                float maut = 0;
+                if (a.first != b.first && pf->getConnection(a.first, b.first, *km, maut) && *km > 200) {
+                    *nach = b.first;
+                    return a.first;
+                }
+            }
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerLogMessageType();
+        if (!QFile::exists(Datenbank::defaultPath()) || !loadDatenbank())
+            QSKIP("shipped database not available");
+        pf = std::make_unique<PathFinder>(Datenbank::stadt, Datenbank::maut, Paths::data(QStringLiteral("./map/map.xml")),
+                                          Paths::data(QStringLiteral("./map/connections.xml")));
+        PathFinder::setInstance(pf.get());
+    }
+    void init()
+    {
+        GameParams p = testParams();
+        p.standortId = Charterboerse::staedteVon(CharterTicket::Bahn).first().first;
+        g = std::make_unique<Game>();
+        Game::setInstance(g.get());
+        g->autosaveEnabled = false;
+        g->newGame(p);
+    }
+    void cleanup()
+    {
+        Game::setInstance(nullptr);
+        g.reset();
+    }
+    void cleanupTestCase() { PathFinder::setInstance(nullptr); }
+
+    void airOffersRepeatAndLeaveTheGameGeneratorAlone()
+    {
+        const int von = Charterboerse::staedteVon(CharterTicket::Flug).first().first;
+        const int nach = Charterboerse::staedteNach(CharterTicket::Flug).first().first;
+        WinRand::srand(99);
+        const QDate tag = g->datum.addDays(3);
+        const QVector<CharterTicket> a = Charterboerse::angebote(CharterTicket::Flug, von, nach, tag, 1, false);
+        QCOMPARE(WinRand::state(), uint32_t(99));
+        QCOMPARE(a.size(), 5);
+        QCOMPARE(Charterboerse::angebote(CharterTicket::Flug, von, nach, tag, 1, false), a);
+        for (const CharterTicket &t : a) {
+            QVERIFY2(t.preis >= 40820 && t.preis <= 69080, qPrintable(QString::number(t.preis)));
+            QCOMPARE(t.abfahrt.secsTo(t.ankunft), qint64(61200));
+            QCOMPARE(t.abfahrt.date(), tag);
+            QCOMPARE(t.abfahrt.time().minute() % 15, 0);
+        }
+        // Power adds 700 cents per unit; only the price changes.
+        const QVector<CharterTicket> strom = Charterboerse::angebote(CharterTicket::Flug, von, nach, tag, 1, true);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(strom.at(i).preis, a.at(i).preis + 700);
+            QCOMPARE(strom.at(i).abfahrt, a.at(i).abfahrt);
+        }
+    }
+
+    void railIsPricedByTheRoadAndRefusedWithout()
+    {
+        int nach = -1;
+        float km = 0;
+        const int von = bahnPaar(&nach, &km);
+        QVERIFY(von != -1);
+        const QVector<CharterTicket> a = Charterboerse::angebote(CharterTicket::Bahn, von, nach, g->datum, 10, false);
+        QCOMPARE(a.size(), 5);
+        const int basis = int(km) * 120;
+        for (const CharterTicket &t : a) {
+            QVERIFY(t.preis >= int(basis * 1.1) - 1 && t.preis <= int(basis * 1.3) + 1);
+            QCOMPARE(t.abfahrt.secsTo(t.ankunft), qint64(double(km) / 80 * 3600));
+        }
+        QString warum;
+        QVERIFY(Charterboerse::angebote(CharterTicket::Bahn, von, von, g->datum, 10, false, &warum).isEmpty());
+        QVERIFY(!warum.isEmpty());
+        // A station the network does not reach: no price from a missing connection.
+        PathFinder leer(Datenbank::stadt, Datenbank::maut, QStringLiteral("/nonexistent"), QString());
+        PathFinder::setInstance(&leer);
+        QVERIFY(Charterboerse::angebote(CharterTicket::Bahn, von, nach, g->datum, 10, false, &warum).isEmpty());
+        QCOMPARE(warum, QStringLiteral("Für diese Strecke gibt es keine Verbindung."));
+        PathFinder::setInstance(pf.get());
+    }
+
+    void bookingMakesTicketLetterAndDebit()
+    {
+        const int von = Charterboerse::staedteVon(CharterTicket::Schiff).first().first;
+        const int nach = Charterboerse::staedteNach(CharterTicket::Schiff).first().first;
+        QVector<CharterTicket> a = Charterboerse::angebote(CharterTicket::Schiff, von, nach, g->datum, 5, false);
+        QVERIFY(!a.isEmpty());
+        a[0].ware = Datenbank::waren.firstKey();
+        const int stand = g->geschaeftsbank.kontostand;
+        const int briefe = g->ablage.buchungtickets.size();
+        QVERIFY(Charterboerse::buchen(a.at(0)));
+        QCOMPARE(g->fuhrpark.tickets.size(), 1);
+        QCOMPARE(g->fuhrpark.tickets.first().status, int(CharterTicket::Gebucht));
+        QCOMPARE(g->ablage.buchungtickets.size(), briefe + 1);
+        QCOMPARE(g->geschaeftsbank.kontostand, stand - a.at(0).preis);
+        QCOMPARE(g->geschaeftsbank.umsaetze.last().text, QStringLiteral("VorOduDuze Sea-Ticket"));
+        // A forged offer (as a page script might send) is refused.
+        CharterTicket falsch = a.at(0);
+        falsch.menge = 500;
+        QVERIFY(!Charterboerse::buchen(falsch));
+        falsch = a.at(0);
+        falsch.nach = falsch.von;
+        QVERIFY(!Charterboerse::buchen(falsch));
+        QCOMPARE(g->fuhrpark.tickets.size(), 1);
+    }
+
+    void permitPriceHoursAndPurchase()
+    {
+        int nach = -1;
+        float km = 0;
+        const int von = bahnPaar(&nach, &km);
+        int cents = 0;
+        QVERIFY(Admigs::kosten(von, nach, &cents));
+        QCOMPARE(cents, int(km) * 470);
+        const QDateTime ab(g->datum.addDays(1), QTime(8, 0), Qt::UTC);
+        QCOMPARE(Admigs::stunden(ab, ab.addSecs(59 * 60)), 0);
+        QCOMPARE(Admigs::stunden(ab, ab.addSecs(60 * 60)), 1);
+        const int ware = Admigs::waren().first().first;
+        QVERIFY(!Admigs::kaufeGenehmigung(von, von, ab, ab.addDays(2), ware));
+        QVERIFY(!Admigs::kaufeGenehmigung(von, nach, ab, ab.addSecs(59 * 60), ware));
+        const int stand = g->geschaeftsbank.kontostand;
+        QVERIFY(Admigs::kaufeGenehmigung(von, nach, ab, ab.addDays(2), ware));
+        QCOMPARE(g->fuhrpark.genehmigungen.size(), 1);
+        QCOMPARE(g->fuhrpark.genehmigungen.first().kosten, cents);
+        QVERIFY(g->fuhrpark.genehmigungen.first().aktiv);
+        QCOMPARE(g->ablage.genehmigungbriefe.size(), 1);
+        QCOMPARE(g->geschaeftsbank.kontostand, stand - cents);
+        QCOMPARE(g->rechnungswesen.variableKosten.last().betrag, cents);
+    }
+
+    void quotasNeedTheBalance()
+    {
+        QCOMPARE(Admigs::kontingentKosten(2, 1), qint64(31000));
+        g->geschaeftsbank.kontostand = 30000;
+        QVERIFY(!Admigs::kaufeKontingent(2, 1));
+        QVERIFY(!Admigs::kaufeKontingent(0, 0));
+        g->geschaeftsbank.kontostand = 31000;
+        const int sa = g->fuhrpark.samstagGenehmigungen;
+        QVERIFY(Admigs::kaufeKontingent(2, 1));
+        QCOMPARE(g->geschaeftsbank.kontostand, 0);
+        QCOMPARE(g->fuhrpark.samstagGenehmigungen, sa + 2);
+        QCOMPARE(g->rechnungswesen.variableKosten.last().text, QStringLiteral("ADMIGS Kontingent"));
+    }
+};
+
+VELKOR_TEST_MAIN(TestCharterAdmigs)
+#include "tst_charteradmigs.moc"

@@ -1,0 +1,250 @@
+// The private market sites in the running office on the shipped data, each
+// opened from the browser's favourites with one purchase or booking:
+// a home, a shop item, a holiday and a car.
+
+#include "velkortest.h"
+
+#include "core/tst_game_fixture.h"
+
+#include "core/datenbank.h"
+#include "core/settings.h"
+#include "office/desktopframe.h"
+#include "office/desktopwindow.h"
+#include "office/gameform.h"
+#include "platform/realclock.h"
+#include "web/admigsform.h"
+#include "web/admigskontingentform.h"
+#include "web/autohaendlerform.h"
+#include "web/browserform.h"
+#include "web/immobilienform.h"
+#include "web/immobilienuebersichtform.h"
+#include "web/immodetailform.h"
+#include "web/luftfrachtform.h"
+#include "routing/pathfinder.h"
+#include "platform/paths.h"
+#include "web/onlineshopform.h"
+#include "web/reisebueroform.h"
+#include "web/reisebuerowebpage.h"
+
+#include <QMenu>
+#include <QSet>
+#include <QWebFrame>
+#include <QWebView>
+#include <memory>
+
+class TestPrivatmarktScreens : public QObject
+{
+    Q_OBJECT
+
+    ManualClock clock;
+    std::unique_ptr<PathFinder> pf;
+    std::unique_ptr<Game> g;
+    std::unique_ptr<QWidget> main;
+    DesktopFrame *desk = nullptr;
+
+    static void shot(QWidget *w, const QString &name)
+    {
+        QApplication::processEvents();
+        const QImage img = w->grab().toImage();
+        QDir().mkpath(QStringLiteral("../screenshots"));
+        QVERIFY(img.save(QStringLiteral("../screenshots/%1.png").arg(name)));
+        QSet<QRgb> farben;
+        for (int y = 0; y < img.height(); y += 4)
+            for (int x = 0; x < img.width(); x += 4)
+                farben.insert(img.pixel(x, y));
+        QVERIFY2(farben.size() > 40, qPrintable(name));
+    }
+
+    template<typename Form>
+    Form *open(const QString &favorit)
+    {
+        BrowserForm *b = desk->browserForm;
+        for (QAction *a : b->bookmarkMenu()->actions())
+            if (a->text() == favorit)
+                a->trigger();
+        for (int i = 0; i < 250; ++i) {
+            if (auto *f = b->m_webView->findChild<Form *>())
+                return f;
+            QTest::qWait(20);
+        }
+        qWarning() << "page" << b->currentPage()->metaObject()->className() << b->currentPage()->mainFrame()->url()
+                   << b->currentPage()->mainFrame()->toHtml().left(300);
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RealClock::setInstance(&clock);
+        Settings::instance()->ShowScenes = false;
+        registerLogMessageType();
+        if (!QFile::exists(Datenbank::defaultPath()) || !loadDatenbank())
+            QSKIP("shipped database not available");
+        GameParams p = testParams();
+        p.tutorial = false;
+        p.standortId = -1;
+        for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
+            if (it->land == 1 && it->symbol >= 1 && it->symbol <= 8 && Datenbank::kennzeichen.contains(it.key())) {
+                p.standortId = it.key();
+                break;
+            }
+        p.kennzeichen = Datenbank::kennzeichen.value(p.standortId);
+        pf = std::make_unique<PathFinder>(Datenbank::stadt, Datenbank::maut, Paths::data(QStringLiteral("./map/map.xml")),
+                                          Paths::data(QStringLiteral("./map/connections.xml")));
+        PathFinder::setInstance(pf.get());
+        g = std::make_unique<Game>();
+        Game::setInstance(g.get());
+        g->autosaveEnabled = false;
+        g->newGame(p);
+        g->egLizenzGezeigt = 1;
+        g->policeGezeigt = 1;
+        g->privatbank.kontostand = 200000000;
+        main = std::make_unique<QWidget>();
+        main->resize(1280, 1024);
+        auto *form = new GameForm(main.get());
+        form->resize(1280, 1024);
+        main->show();
+        form->show();
+        form->onToggleDesktop();
+        desk = form->desktopFrame;
+        desk->m_browserButton->click();
+    }
+    void cleanupTestCase()
+    {
+        main.reset();
+        Game::setInstance(nullptr);
+        g.reset();
+        PathFinder::setInstance(nullptr);
+        RealClock::setInstance(nullptr);
+    }
+
+    void estateAgent()
+    {
+        auto *f = open<ImmobilienForm>(QStringLiteral("Immobilienmakler"));
+        QVERIFY(f);
+        QTest::qWait(150);
+        QCOMPARE(f->uebersicht()->m_immoListWidget->count(), 9); // the player rents: every home is for sale
+        shot(desk->browserWindow, QStringLiteral("immobilienmakler"));
+        f->uebersicht()->m_filterCombo->setCurrentIndex(2);
+        QCOMPARE(f->uebersicht()->m_immoListWidget->count(), 3);
+        f->uebersicht()->m_immoListWidget->setCurrentRow(1);
+        f->onShowButtonClicked();
+        QCOMPARE(f->m_stackedWidget->currentIndex(), 1);
+        QVERIFY(!f->detail()->m_contentTextEdit->toPlainText().isEmpty());
+        QVERIFY(f->detail()->m_buyButton->isEnabled());
+        shot(desk->browserWindow, QStringLiteral("immobilienmakler_detail"));
+        const int index = f->detail()->index();
+        f->detail()->m_buyButton->click();
+        QCOMPARE(g->immobilieIndex, index);
+        QCOMPARE(f->m_stackedWidget->currentIndex(), 0);
+        QCOMPARE(f->uebersicht()->m_immoListWidget->count(), 2);
+    }
+
+    void onlineShop()
+    {
+        auto *f = open<OnlineshopForm>(QStringLiteral("Onlineshop"));
+        QVERIFY(f);
+        QTest::qWait(150);
+        // Something of the month's offer that suits the house.
+        for (auto *b : {f->m_highlightsButton, f->m_technikButton, f->m_gartenButton, f->m_wohnenButton}) {
+            b->click();
+            for (int i = 0; i < f->m_onlineshopListWidget->count(); ++i) {
+                f->m_onlineshopListWidget->setCurrentRow(i);
+                if (f->m_buyButton->isEnabled())
+                    break;
+            }
+            if (f->m_buyButton->isEnabled())
+                break;
+        }
+        QVERIFY(f->m_buyButton->isEnabled());
+        shot(desk->browserWindow, QStringLiteral("onlineshop"));
+        const int id = f->m_onlineshopListWidget->currentItem()->data(Qt::UserRole).toInt();
+        f->m_buyButton->click();
+        QCOMPARE(g->onlineshop.artikelMitId(id)->status, int(ShopArtikel::Gekauft));
+    }
+
+    void travelAgency()
+    {
+        BrowserForm *b = desk->browserForm;
+        for (QAction *a : b->bookmarkMenu()->actions())
+            if (a->text() == QStringLiteral("Reisebüro"))
+                a->trigger();
+        QTRY_VERIFY(qobject_cast<ReisebueroWebPage *>(b->currentPage()));
+        QTest::qWait(300);
+        shot(desk->browserWindow, QStringLiteral("reisebuero"));
+        b->currentPage()->mainFrame()->evaluateJavaScript(QStringLiteral("buche(3)"));
+        ReisebueroForm *f = nullptr;
+        for (int i = 0; i < 250 && !f; ++i) {
+            f = b->m_webView->findChild<ReisebueroForm *>();
+            QTest::qWait(20);
+        }
+        QVERIFY(f);
+        QCOMPARE(f->reiseNummer, 3);
+        QVERIFY(f->m_buchenButton->isEnabled());
+        f->m_buchenButton->click();
+        QTest::qWait(100);
+        QVERIFY(f->m_statusLabel->isVisible());
+        QCOMPARE(g->reisebuero.beginn, g->datum.addDays(7));
+        shot(desk->browserWindow, QStringLiteral("reisebuero_buchung"));
+    }
+
+    void carDealer()
+    {
+        auto *f = open<AutohaendlerForm>(QStringLiteral("Autohändler"));
+        QVERIFY(f);
+        QTest::qWait(150);
+        f->m_luxusButton->click();
+        QVERIFY(f->m_autoListWidget->count() > 0);
+        f->m_autoListWidget->setCurrentRow(0);
+        QVERIFY(f->m_buyButton->isEnabled());
+        shot(desk->browserWindow, QStringLiteral("autohaendler"));
+        const int vorher = g->pkwId;
+        f->m_buyButton->click();
+        QVERIFY(g->pkwId != vorher || Datenbank::pkw.value(vorher).kategorie == 2);
+        QCOMPARE(Datenbank::pkw.value(g->pkwId).kategorie, 2);
+        QCOMPARE(g->autohaendler.fahrzeuge.size(), 12);
+    }
+
+    void charterBroker()
+    {
+        auto *f = open<LuftfrachtForm>(QStringLiteral("Charterbörse"));
+        QVERIFY(f);
+        QTest::qWait(150);
+        f->m_mengeSpinBox->setValue(12);
+        f->m_berechnenButton->click();
+        QCOMPARE(f->m_table->rowCount(), 5);
+        f->m_table->selectRow(2);
+        QVERIFY(f->m_buchenButton->isEnabled());
+        shot(desk->browserWindow, QStringLiteral("charterboerse"));
+        const int tickets = g->fuhrpark.tickets.size();
+        f->m_buchenButton->click();
+        QCOMPARE(g->fuhrpark.tickets.size(), tickets + 1);
+        QVERIFY(!f->m_buchenButton->isEnabled());
+    }
+
+    void permitsOffice()
+    {
+        auto *f = open<AdmigsForm>(QStringLiteral("ADMIGS"));
+        QVERIFY(f);
+        QTest::qWait(150);
+        QVERIFY(!f->m_sendButton->isEnabled());
+        f->m_zielComboBox->setCurrentIndex(5);
+        f->m_bisDateEdit->setDate(g->datum.addDays(2));
+        QVERIFY(f->stunden > 0);
+        QVERIFY(f->m_sendButton->isEnabled());
+        auto *k = desk->browserForm->m_webView->findChild<AdmigsKontingentForm *>();
+        QVERIFY(k);
+        QVERIFY(!k->m_buyButton->isEnabled());
+        k->m_samstagSpinBox->setValue(2);
+        QVERIFY(k->m_buyButton->isEnabled());
+        shot(desk->browserWindow, QStringLiteral("admigs"));
+        f->m_sendButton->click();
+        QCOMPARE(g->fuhrpark.genehmigungen.size(), 1);
+        const int sa = g->fuhrpark.samstagGenehmigungen;
+        k->m_buyButton->click();
+        QCOMPARE(g->fuhrpark.samstagGenehmigungen, sa + 2);
+    }
+};
+
+VELKOR_TEST_MAIN(TestPrivatmarktScreens)
+#include "tst_privatmarktscreens.moc"
