@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -264,6 +265,38 @@ private slots:
         qInfo("damaged-file run over %d bytes: %lld ms", n, t.elapsed());
         QCOMPARE(WinRand::state(), zufall);
         QVERIFY(gespeichert(*laufend) == vorher);
+    }
+
+    // Loading a game into a running one returns the old game's memory: the
+    // heap in use after many loads of the grown company is what it was
+    // after the first few.
+    void ladenGibtSpeicherFrei()
+    {
+        if (m_grosseFirma.isEmpty())
+            QSKIP("no grown company");
+        std::unique_ptr<Game> laufend;
+        auto ladeInsLaufende = [&] {
+            std::unique_ptr<Game> l = geladen(m_grosseFirma);
+            QVERIFY(l);
+            // As the main window does: the old game goes, the loaded one runs.
+            laufend = std::move(l);
+            Game::setInstance(laufend.get());
+            for (int i = 0; i < 3; ++i)
+                laufend->tick();
+        };
+        for (int i = 0; i < 3; ++i)
+            ladeInsLaufende();
+        const size_t vorher = mallinfo2().uordblks;
+        const int runden = 10;
+        for (int i = 0; i < runden; ++i)
+            ladeInsLaufende();
+        const size_t nachher = mallinfo2().uordblks;
+        const qint64 zuwachs = qint64(nachher) - qint64(vorher);
+        qInfo("heap in use after 3 loads %zu bytes, after %d more %zu bytes (%+lld per load)", vorher, runden,
+              nachher, zuwachs / runden);
+        // A lost game would be megabytes per load; allow the allocator's slack.
+        QVERIFY2(zuwachs < qint64(m_grosseFirma.size()) / 4,
+                 qPrintable(QStringLiteral("%1 bytes more after %2 loads").arg(zuwachs).arg(runden)));
     }
 
 private:
