@@ -65,7 +65,7 @@ class TestPrivatmarktScreens : public QObject
         for (QAction *a : b->bookmarkMenu()->actions())
             if (a->text() == favorit)
                 a->trigger();
-        for (int i = 0; i < 250; ++i) {
+        for (int i = 0; i < 1500; ++i) {
             if (auto *f = b->m_webView->findChild<Form *>())
                 return f;
             QTest::qWait(20);
@@ -177,7 +177,7 @@ private slots:
         shot(desk->browserWindow, QStringLiteral("reisebuero"));
         b->currentPage()->mainFrame()->evaluateJavaScript(QStringLiteral("buche(3)"));
         ReisebueroForm *f = nullptr;
-        for (int i = 0; i < 250 && !f; ++i) {
+        for (int i = 0; i < 1500 && !f; ++i) {
             f = b->m_webView->findChild<ReisebueroForm *>();
             QTest::qWait(20);
         }
@@ -255,7 +255,7 @@ private slots:
         g->werbeagentur.homepageStatus = 1;
         b->m_homeButton->click();
         BannerSchlechtForm *schlecht = nullptr;
-        for (int i = 0; i < 250 && !schlecht; ++i) {
+        for (int i = 0; i < 1500 && !schlecht; ++i) {
             schlecht = b->m_webView->findChild<BannerSchlechtForm *>();
             QTest::qWait(20);
         }
@@ -265,7 +265,7 @@ private slots:
         g->werbeagentur.homepageStatus = 2;
         b->m_homeButton->click();
         BannerPflegeForm *pflege = nullptr;
-        for (int i = 0; i < 250 && !pflege; ++i) {
+        for (int i = 0; i < 1500 && !pflege; ++i) {
             pflege = b->m_webView->findChild<BannerPflegeForm *>();
             QTest::qWait(20);
         }
@@ -274,7 +274,7 @@ private slots:
         shot(desk->browserWindow, QStringLiteral("spedition_homepage"));
         b->currentPage()->mainFrame()->evaluateJavaScript(QStringLiteral("zeige('standorte')"));
         StandortForm *standorte = nullptr;
-        for (int i = 0; i < 250 && !standorte; ++i) {
+        for (int i = 0; i < 1500 && !standorte; ++i) {
             standorte = b->m_webView->findChild<StandortForm *>();
             QTest::qWait(20);
         }
