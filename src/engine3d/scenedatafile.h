@@ -7,8 +7,8 @@
 
 namespace oxel {
 
-// The data block of one scene: its ".mem" file read whole, found along the
-// search path ".\;..\". The scene class knows every offset and count; the
+// The data block of one scene: its ".mem" file read whole, looked for only in
+// the game folder (never its parent, where a stray file could stand in). The scene class knows every offset and count; the
 // accessors here check each block, array and chain against the bytes the file holds,
 // so a truncated, damaged or foreign file is refused with a line on stderr
 // instead of being read past its end. Any failed check marks the block as
@@ -16,7 +16,7 @@ namespace oxel {
 class SceneDataFile
 {
 public:
-    static constexpr const char *searchPath = ".\\;..\\";
+    static constexpr const char *searchPath = ".\\";
 
     SceneDataFile() = default;
     SceneDataFile(const SceneDataFile &) = delete;

@@ -8,7 +8,7 @@
 #include "web/webpage.h"
 #include "web/webresources.h"
 
-// Every site page; the company website joins when its pages exist.
+// Every site page.
 #include "web/admigswebpage.h"
 #define VELKOR_HAS_ADMIGS 1
 #include "web/charterwebpage.h"
@@ -27,14 +27,10 @@
 #define VELKOR_HAS_REISEBUERO 1
 #include "web/maklerwebpage.h"
 #define VELKOR_HAS_MAKLER 1
-#if __has_include("web/speditionwebpage.h")
 #include "web/speditionwebpage.h"
 #define VELKOR_HAS_SPEDITION 1
-#endif
-#if __has_include("web/speditionschlechtwebpage.h")
 #include "web/speditionschlechtwebpage.h"
 #define VELKOR_HAS_SPEDITIONSCHLECHT 1
-#endif
 
 #include <QIcon>
 #include <QMenu>

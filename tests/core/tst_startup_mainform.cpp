@@ -210,11 +210,11 @@ void TestMainForm::eveningChain_data()
     QTest::addColumn<int>("home");
     QTest::addColumn<int>("scenes");
     QTest::addColumn<QString>("last");
-    QTest::newRow("flat") << 1 << 3 << "Filiale 0/0";
-    QTest::newRow("house") << 5 << 3 << "Filiale 0/0";
-    QTest::newRow("villa") << 8 << 3 << "Filiale 0/0";
+    QTest::newRow("flat") << 1 << 3 << "szene_12a_anim/szene_12a_bg";
+    QTest::newRow("house") << 5 << 3 << "szene_12a_anim/szene_12a_bg";
+    QTest::newRow("villa") << 8 << 3 << "szene_12a_anim/szene_12a_bg";
     // A home without scenes goes straight back after the exterior.
-    QTest::newRow("unknown home") << 42 << 1 << "Haus aussen 1";
+    QTest::newRow("unknown home") << 42 << 1 << "szene_22b_anim/szene_22b_bg";
 }
 
 void TestMainForm::eveningChain()

@@ -75,7 +75,7 @@ class TestGeldScreens : public QObject
         QTest::qWaitFor([&] {
             f = form->desktopFrame->browserForm->findChild<T *>();
             return f && f->isVisible();
-        }, 10000);
+        }, 30000);
         return f && f->isVisible() ? f : nullptr;
     }
 

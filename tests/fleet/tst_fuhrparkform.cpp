@@ -401,6 +401,12 @@ private slots:
         QVERIFY(form->gespannFehlerWindow->isVisible());
         QCOMPARE(form->gespannFehlerBox->m_textLabel->text(), QStringLiteral("Das ausgewählte Gespann ist gerade unterwegs."));
         QVERIFY(!form->m_tabWidget->isEnabled());
+        // Refreshing (the computer opened again) frees the tabs and leaves the message.
+        form->refresh();
+        QVERIFY(form->m_tabWidget->isEnabled());
+        QVERIFY(form->gespannFehlerWindow->isVisible());
+        form->m_tabWidget->setCurrentIndex(2);
+        select(zuege, QStringLiteral("KS-JA 0001"));
         form->gespannFehlerWindow->titlebar()->closeButton()->click();
         QVERIFY(form->m_tabWidget->isEnabled());
         QCOMPARE(g->fuhrpark.gespanne[t.szTour].anhaengerId, t.aufliegerTour);

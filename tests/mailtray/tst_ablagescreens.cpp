@@ -87,11 +87,27 @@ private slots:
         auto g = std::make_unique<Game>();
         g->autosaveEnabled = false;
         g->newGame(p);
-        // The first morning's post: a request of a customer at home.
-        for (int i = 0; i < 20 && g->ablage.anfragen.isEmpty(); ++i)
+        if (!pf)
+            QSKIP("road network not available");
+        // The first morning's post: a request of a customer at home, for a
+        // load of some distance (so that half the customers' rate is sure
+        // to be accepted); the others are thrown away.
+        int nr = -1;
+        for (int i = 0; i < 50 && nr < 0; ++i) {
             g->ablage.addAuftragsanfrage(g->kunden.randomKunde(1));
-        QVERIFY(!g->ablage.anfragen.isEmpty());
-        const int nr = g->ablage.anfragen.firstKey();
+            for (auto it = g->ablage.anfragen.begin(); it != g->ablage.anfragen.end();) {
+                const Ablage::Kalkulation k = g->ablage.kalkulation(it.key());
+                if (nr < 0 && !k.charter && k.km >= 100) {
+                    nr = it.key();
+                    ++it;
+                } else if (it.key() != nr) {
+                    it = g->ablage.anfragen.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        QVERIFY(nr >= 0);
         // Rates well below the customers' own, so the offer is accepted.
         g->rechnungswesen.fahrtkosten = g->minKostenKilometer() / 2;
         g->rechnungswesen.kostenStapler = 5000;

@@ -422,6 +422,34 @@ def permits_office():
     put("websites/admigs/logo.png", 560, 90, seal)
 
 
+# ------------------------------------------------------------------ the company's own website
+
+SP = dict(red="#e60a0a", dark="#2b2f36", steel="#5d6d7e", light="#ecf0f1", road="#555b61")
+
+
+def company_site():
+    # The simple site: the agency's stock picture of a truck.
+    truck = (f'<rect width="277" height="133" fill="#ffffff"/><rect y="104" width="277" height="8" fill="{SP["road"]}"/>'
+             f'<rect x="40" y="46" width="150" height="54" fill="#d5d8dc" stroke="#444"/>'
+             f'<path d="M192,58 L224,58 L242,78 L242,100 L192,100 Z" fill="{SP["red"]}" stroke="#444"/>'
+             f'<rect x="204" y="64" width="18" height="14" fill="#aed6f1"/>'
+             + "".join(f'<circle cx="{x}" cy="102" r="9" fill="#222"/><circle cx="{x}" cy="102" r="4" fill="#aaa"/>' for x in (66, 92, 212)))
+    put("websites/spedition_schlecht/speditionslogo.png", 277, 133, truck)
+    defs = lg("sky", (0, "#85c1e9"), (1, "#eaf2f8"))
+    banner = (f'<rect width="800" height="225" fill="url(#sky)"/><path d="M0,150 Q200,120 420,140 T800,130 L800,225 L0,225 Z" fill="#7dcea0"/>'
+              f'<rect y="168" width="800" height="22" fill="{SP["road"]}"/><path d="M0,179 H800" stroke="#ffffff" stroke-width="2" stroke-dasharray="24 18"/>'
+              f'<rect x="430" y="88" width="250" height="78" fill="#fdfefe" stroke="#444" stroke-width="1.5"/>'
+              f'<path d="M682,104 L728,104 L756,132 L756,166 L682,166 Z" fill="{SP["red"]}" stroke="#444" stroke-width="1.5"/>'
+              f'<rect x="698" y="112" width="26" height="20" fill="#aed6f1"/>'
+              + "".join(f'<circle cx="{x}" cy="168" r="13" fill="#222"/><circle cx="{x}" cy="168" r="6" fill="#aaa"/>' for x in (470, 508, 640, 720))
+              + f'<rect y="0" width="800" height="6" fill="{SP["red"]}"/>')
+    put("websites/spedition/lkwbanner_03.png", 800, 225, banner, defs)
+    for n, f in (("01", SP["steel"]), ("02", shade(SP["steel"], 0.3)), ("03", SP["dark"])):
+        put(f"websites/spedition/gui/vert_scroll_{n}.png", 18, 40, f'<rect x="2" y="1" width="14" height="38" rx="3" fill="{f}"/>')
+        small_arrow(f"websites/spedition/gui/arrow_down_{n}.png", "down", "#ffffff", f, 18, 18)
+        small_arrow(f"websites/spedition/gui/arrow_up_{n}.png", "up", "#ffffff", f, 18, 18)
+
+
 def main():
     with open(os.path.join(DATA, "privat.json"), encoding="utf-8") as f:
         privat = json.load(f)
@@ -433,6 +461,7 @@ def main():
     car_dealer(fahrzeuge["pkw"])
     charter_broker()
     permits_office()
+    company_site()
     with open(os.path.join(HERE, "sites.manifest"), "w", encoding="utf-8") as f:
         f.write("\n".join(manifest) + "\n")
 

@@ -1,0 +1,127 @@
+// Cut-scene figures, run from the game folder (build/game): the time to load
+// and build each generated scene (goal below 200 ms), and the time of one
+// frame at 1280x1024 of the heaviest scene pairs with the GL driver at hand,
+// Mesa's software renderer under Xvfb (goal below 33 ms). Without a GL
+// context (the offscreen platform) only the load figures are printed.
+//
+//   xvfb-run -a bench_cutscenes [--frames N]
+
+#include "engine3d/generated_scene.h"
+#include "engine3d/glstate.h"
+#include "engine3d/glwidget.h"
+#include "platform/appsetup.h"
+#include "scenes_generated.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions_2_1>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    AppSetup::apply();
+    int frames = 30;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (!std::strcmp(argv[i], "--frames"))
+            frames = std::max(1, std::atoi(argv[i + 1]));
+
+    QSurfaceFormat format;
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setVersion(2, 1);
+    format.setDepthBufferSize(24);
+    QOpenGLContext context;
+    context.setFormat(format);
+    QOffscreenSurface surface;
+    std::unique_ptr<QOpenGLFramebufferObject> fbo;
+    bool gl = context.create();
+    if (gl) {
+        surface.setFormat(context.format());
+        surface.create();
+        gl = context.makeCurrent(&surface);
+    }
+    if (gl) {
+        QOpenGLFramebufferObjectFormat f;
+        f.setAttachment(QOpenGLFramebufferObject::Depth);
+        fbo.reset(new QOpenGLFramebufferObject(1280, 1024, f));
+        gl = fbo->isValid() && fbo->bind() && oxel::gl::GlState::functions();
+    }
+    if (gl)
+        oxel::gl::GlState::instance().init(1280, 1024);
+    std::printf("GL: %s\n", gl ? reinterpret_cast<const char *>(
+                                     oxel::gl::GlState::functions()->glGetString(GL_RENDERER))
+                               : "none (load figures only)");
+
+    double worst = 0, total = 0;
+    std::string worstName;
+    for (const std::string &name : oxel::sceneClassNames()) {
+        QElapsedTimer t;
+        t.start();
+        std::unique_ptr<oxel::scene::scene_base> s = oxel::createScene(name);
+        const bool ok = s->load();
+        s->build();
+        oxel::scene::registerNodeNames(s.get());
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (!ok) {
+            std::printf("%s: could not be loaded\n", name.c_str());
+            return 1;
+        }
+        total += ms;
+        if (ms > worst) {
+            worst = ms;
+            worstName = name;
+        }
+        s->freeMem();
+    }
+    std::printf("scene load and build: mean %.2f ms, slowest %.2f ms (%s); goal < 200 ms\n",
+                total / double(oxel::sceneClassNames().size()), worst, worstName.c_str());
+    if (!gl)
+        return 0;
+
+    const char *pairs[][2] = {{"szene_13c_anim", "szene_13c_bg"},
+                              {"szene_06_camera_anim1", "szene_06a_map_bg01"},
+                              {"szene_01_cars_cockpit_lkw1", "szene_01a_map_bg01"},
+                              {"szene_22c_anim", "szene_22c_bg"},
+                              {"szene_17_anim", "szene_17_bg"},
+                              {"szene_26", nullptr}};
+    QOpenGLFunctions_2_1 *f = oxel::gl::GlState::functions();
+    double slowest = 0;
+    for (auto &p : pairs) {
+        std::unique_ptr<oxel::scene::scene_base> main = oxel::createScene(p[0]);
+        std::unique_ptr<oxel::scene::scene_base> bg = p[1] ? oxel::createScene(p[1]) : nullptr;
+        for (auto *s : {main.get(), bg.get()}) {
+            if (!s)
+                continue;
+            s->load();
+            s->build();
+        }
+        auto frame = [&](float t) {
+            main->update(t);
+            if (bg)
+                bg->update(t);
+            GLWidget::drawScenes(main.get(), bg.get());
+            f->glFinish();
+        };
+        frame(0.0f); // compiles the display lists
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < frames; ++i)
+            frame(float(i) * 0.5f);
+        const double ms = double(t.nsecsElapsed()) / 1e6 / frames;
+        slowest = std::max(slowest, ms);
+        std::printf("frame 1280x1024 %s%s%s: %.2f ms\n", p[0], p[1] ? " over " : "", p[1] ? p[1] : "",
+                    ms);
+        main->freeMem();
+        if (bg)
+            bg->freeMem();
+    }
+    std::printf("slowest frame: %.2f ms; goal < 33 ms\n", slowest);
+    return 0;
+}

@@ -1,0 +1,11 @@
+#include "web/bannerpflegeform.h"
+
+#include "core/game.h"
+
+BannerPflegeForm::BannerPflegeForm(QWidget *parent) : QWidget(parent)
+{
+    setupUi(this);
+    hide();
+    // The name as typed: the label shows plain text.
+    m_firmaLabel->setText(game ? game->firmenName : QString());
+}

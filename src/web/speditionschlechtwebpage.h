@@ -1,0 +1,16 @@
+#pragma once
+
+#include "web/webpage.h"
+
+// The company's simple website: a banner with its name.
+class SpeditionSchlechtWebPage : public WebPage
+{
+    Q_OBJECT
+
+public:
+    SpeditionSchlechtWebPage();
+
+protected:
+    QObject *createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
+                          const QStringList &paramValues) override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "web/webpage.h"
+
+// The company's website kept up to date by the advertising agency.
+class SpeditionWebPage : public WebPage
+{
+    Q_OBJECT
+
+public:
+    SpeditionWebPage();
+
+protected:
+    QObject *createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
+                          const QStringList &paramValues) override;
+};
