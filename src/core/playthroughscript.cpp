@@ -10,6 +10,7 @@
 #include "core/newgameform.h"
 #include "core/savegameform.h"
 #include "dispatch/dispoform.h"
+#include "orders/auftrag.h"
 #include "dispatch/dispokundeform.h"
 #include "fleet/fuhrparkform.h"
 #include "fleet/lkwkategorie.h"
@@ -415,6 +416,11 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
         Game *g = Game::instance();
         FuhrparkForm *f = gameForm()->desktopFrame->fuhrparkForm;
         f->m_tabWidget->setCurrentIndex(3);
+        const int schon = g->fuhrpark.gespanne[m_gespannId].fahrerId;
+        if (schon != -1)
+            say(QStringLiteral("the road train has driver %1 already; the new hire (%2) starts on the first of the month")
+                    .arg(schon)
+                    .arg(m_fahrerId));
         f->m_fahrzeugeTable->selectRow(qMax(0, zeileMitId(f->m_fahrzeugeTable, m_gespannId)));
         f->m_fahrerTable->selectRow(qMax(0, zeileMitId(f->m_fahrerTable, m_fahrerId)));
         if (f->m_fahrerZuordnenButton->isEnabled())
@@ -444,26 +450,34 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
         }
         for (int r = 0; r < dispo->m_gespannTable->rowCount() && dispo->planung.gespannId != m_gespannId; ++r)
             dispo->m_gespannTable->selectRow(r);
-        const auto unsere = [&] {
-            const auto s = g->auftragsverwaltung.sendungen.constFind(dispo->planung.sendungId);
-            return s != g->auftragsverwaltung.sendungen.constEnd() && s->auftragNr == m_auftragNr;
-        };
-        for (int r = 0; r < dispo->m_sendungenTable->rowCount() && !unsere(); ++r)
+        // The first consignment the road train can take (a cooled load needs a cooled trailer).
+        bool geplant = false;
+        for (int r = 0; r < dispo->m_sendungenTable->rowCount() && !geplant; ++r) {
             dispo->m_sendungenTable->selectRow(r);
-        if (dispo->planung.gespannId != m_gespannId || !unsere() || !dispo->m_zuweisenButton->isEnabled()) {
-            say(QStringLiteral("the dispatch window offers no plan for the order (road trains %1, consignments %2, chosen %3/%4)")
+            const auto s = g->auftragsverwaltung.sendungen.constFind(dispo->planung.sendungId);
+            if (dispo->planung.gespannId != m_gespannId || s == g->auftragsverwaltung.sendungen.constEnd()
+                || !dispo->m_zuweisenButton->isEnabled())
+                continue;
+            const int auftragNr = s->auftragNr;
+            dispo->m_zuweisenButton->click();
+            if (!dispo->kundeWindow->isVisible())
+                continue;
+            if (!dispo->kundeForm->m_okButton->isEnabled()) {
+                say(QStringLiteral("the road train cannot take order ") + QString::number(auftragNr));
+                dispo->kundeForm->m_cancelButton->click();
+                continue;
+            }
+            dispo->kundeForm->m_okButton->click();
+            m_auftragNr = auftragNr;
+            geplant = true;
+        }
+        if (!geplant) {
+            say(QStringLiteral("the dispatch window offers no plan for the orders (road trains %1, consignments %2)")
                     .arg(dispo->m_gespannTable->rowCount())
-                    .arg(dispo->m_sendungenTable->rowCount())
-                    .arg(dispo->planung.gespannId)
-                    .arg(dispo->planung.sendungId));
+                    .arg(dispo->m_sendungenTable->rowCount()));
             return Failed;
         }
-        dispo->m_zuweisenButton->click();
-        if (!dispo->kundeWindow->isVisible() || !dispo->kundeForm->m_okButton->isEnabled()) {
-            say(QStringLiteral("the loading form refuses the consignment"));
-            return Failed;
-        }
-        dispo->kundeForm->m_okButton->click();
+        say(QStringLiteral("order ") + QString::number(m_auftragNr) + QStringLiteral(" planned as a direct delivery"));
         shot(QStringLiteral("13_disposition"));
         return g->fuhrpark.gespanne[m_gespannId].tourStationen.size() >= 2 ? Done : Failed;
     });
@@ -478,7 +492,11 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
     add(QStringLiteral("delivered and invoiced"), 300, [this] {
         Game *g = Game::instance();
         const int nr = m_auftragNr;
-        const bool ok = endDaysUntil([g, nr] { return g->auftragsverwaltung.hasRechnung(nr); }, 20);
+        // A late delivery's invoice may be paid in the same night it is written.
+        const bool ok = endDaysUntil([g, nr] {
+            return g->auftragsverwaltung.hasRechnung(nr)
+                || g->auftragsverwaltung.auftraege.value(nr).status == Auftragsstatus::Abgeschlossen;
+        }, 20);
         say(QStringLiteral("road train status ") + QString::number(g->fuhrpark.gespanne[m_gespannId].status)
             + QStringLiteral(" on ") + g->currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
         viaModel(QStringLiteral("ending the days (the night's fast-forward)"));
@@ -504,8 +522,13 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             return false;
         };
         const bool ok = endDaysUntil([&] { return !offen(); }, 40);
-        say(QStringLiteral("invoice paid on ") + g->datum.toString(QStringLiteral("dd.MM.yyyy")));
-        return ok ? Done : Failed;
+        bool gemeldet = false;
+        for (const LogMessage &m : qAsConst(g->logMessages))
+            if (m.text.contains(QStringLiteral(" hat Rechnung ")) && m.text.endsWith(QStringLiteral(" bezahlt.")))
+                gemeldet = true;
+        say(QStringLiteral("invoice paid by ") + g->datum.toString(QStringLiteral("dd.MM.yyyy"))
+            + (gemeldet ? QString() : QStringLiteral(", but no payment in the log")));
+        return ok && gemeldet ? Done : Failed;
     });
     add(QStringLiteral("bank statement"), 300, [this] {
         GameForm *form = gameForm();
