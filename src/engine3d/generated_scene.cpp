@@ -104,7 +104,7 @@ void generated_scene::build()
             st.combine = sf.combine;
             st.magLinear = 1;
             st.minFilter = gl::texture_stage::Trilinear;
-            st.anisotropy = 4.0f;
+            st.anisotropy = 1.0f;
             m->addStage(st);
         }
         const bbox3f box(vector3f(sf.box[0], sf.box[1], sf.box[2]),

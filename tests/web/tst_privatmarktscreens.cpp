@@ -15,6 +15,9 @@
 #include "web/admigsform.h"
 #include "web/admigskontingentform.h"
 #include "web/autohaendlerform.h"
+#include "web/bannerpflegeform.h"
+#include "web/bannerschlechtform.h"
+#include "web/standortform.h"
 #include "web/browserform.h"
 #include "web/immobilienform.h"
 #include "web/immobilienuebersichtform.h"
@@ -243,6 +246,40 @@ private slots:
         const int sa = g->fuhrpark.samstagGenehmigungen;
         k->m_buyButton->click();
         QCOMPARE(g->fuhrpark.samstagGenehmigungen, sa + 2);
+    }
+
+    void companyWebsite()
+    {
+        // The home button opens the company's site by the agency's homepage state.
+        BrowserForm *b = desk->browserForm;
+        g->werbeagentur.homepageStatus = 1;
+        b->m_homeButton->click();
+        BannerSchlechtForm *schlecht = nullptr;
+        for (int i = 0; i < 250 && !schlecht; ++i) {
+            schlecht = b->m_webView->findChild<BannerSchlechtForm *>();
+            QTest::qWait(20);
+        }
+        QVERIFY(schlecht);
+        QCOMPARE(schlecht->m_firmaLabel->text(), g->firmenName);
+        shot(desk->browserWindow, QStringLiteral("spedition_einfach"));
+        g->werbeagentur.homepageStatus = 2;
+        b->m_homeButton->click();
+        BannerPflegeForm *pflege = nullptr;
+        for (int i = 0; i < 250 && !pflege; ++i) {
+            pflege = b->m_webView->findChild<BannerPflegeForm *>();
+            QTest::qWait(20);
+        }
+        QVERIFY(pflege);
+        QTest::qWait(150);
+        shot(desk->browserWindow, QStringLiteral("spedition_homepage"));
+        b->currentPage()->mainFrame()->evaluateJavaScript(QStringLiteral("zeige('standorte')"));
+        StandortForm *standorte = nullptr;
+        for (int i = 0; i < 250 && !standorte; ++i) {
+            standorte = b->m_webView->findChild<StandortForm *>();
+            QTest::qWait(20);
+        }
+        QVERIFY(standorte);
+        QVERIFY(standorte->m_textEdit->toPlainText().contains(Datenbank::stadt.value(g->standortId).name));
     }
 };
 

@@ -847,7 +847,7 @@ def interior(name, house, stage, duration):
     room.quad('wall:side', (x1, 0, z1), (x1, h, z1), (x1, h, z0), (x1, 0, z0), (-1, 0, 0))
     room.quad('wall:side', (x0, 0, z0), (x0, h, z0), (x0, h, z1), (x0, 0, z1), (1, 0, 0))
     room.quad('wall', (x1, 0, z0), (x1, h, z0), (x0, h, z0), (x0, 0, z0), (0, 0, 1))
-    room.quad('wall:top', (x0, h, z1), (x0, h, z0), (x1, h, z0), (x1, h, z1), (0, -1, 0))
+    room.quad('wall:side', (x0, h, z1), (x0, h, z0), (x1, h, z0), (x1, h, z1), (0, -1, 0))
     room.box('glass', 0, 1.0, z1 - 0.04, 2.4, 1.4, 0.05)
     sofa = Mesh()
     sofa.box('seat', 0, 0, 0, 2.4, 0.8, 0.9)
@@ -1029,7 +1029,7 @@ def export(name, key, scene, out_dir):
             ids.append(len(surfaces))
             surfaces.append({'va': mi, 'off': off, 'count': len(idx), 'emission': emis,
                              'alpha': alpha, 'tex': texture_for(cname), 'additive': additive,
-                             'bbox': m.bbox(idx), 'combine': 1 if cname in ('glass',) else 0})
+                             'bbox': m.bbox(idx), 'combine': 0})
         mesh_surfs.append(ids)
     # one transparent and one additive surface in every scene with textures: the glass
     # uses the DXT3 pane texture with alpha, the glows blend additively
