@@ -4,6 +4,7 @@
 #include "core/mainform.h"
 #include "core/settings.h"
 #include "core/smokescript.h"
+#include "core/playthroughscript.h"
 #include "core/splashscreen.h"
 #include "office/musicplayer.h"
 #include "platform/appsetup.h"
@@ -138,6 +139,8 @@ int Startup::run(int argc, char *argv[])
 
     if (SmokeScript::requested())
         SmokeScript::start(mainForm);
+    if (PlaythroughScript::requested())
+        PlaythroughScript::start(mainForm);
 
     const int code = app.exec();
 

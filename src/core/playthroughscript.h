@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDir>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class GameForm;
+class MainForm;
+
+// A scripted company of the real program, started with
+// VELKOR_SMOKE_SCRIPT=playthrough: a new game, an order won by an offer,
+// a road train bought, staffed, dispatched and paid for, then saved and
+// loaded back. It works through the game's own windows and buttons; a step
+// the windows cannot do yet goes through the owning model and says so.
+// Every line it prints starts with "playthrough: "; a screenshot of each
+// step goes into VELKOR_SCREENSHOT_DIR (default "../screenshots/playthrough").
+class PlaythroughScript : public QObject
+{
+    Q_OBJECT
+
+public:
+    static bool requested();
+    static void start(MainForm *mainForm);
+
+private:
+    enum Result { Done, Wait, Failed };
+    struct Step
+    {
+        QString name;
+        int delayMs;
+        std::function<Result()> run;
+    };
+
+    explicit PlaythroughScript(MainForm *mainForm);
+    void add(const QString &name, int delayMs, std::function<Result()> run);
+    void next();
+    void shot(const QString &name);
+    void say(const QString &text);
+    void viaModel(const QString &step);
+    GameForm *gameForm() const;
+    // Puts away the documents and hints that greet the player.
+    bool closeDocuments();
+    // Ends days (the night's fast-forward) until done() holds or maxDays pass.
+    bool endDaysUntil(const std::function<bool()> &done, int maxDays);
+
+    MainForm *m_main;
+    QDir m_dir;
+    QList<Step> m_steps;
+    int m_retries = 0;
+    bool m_failed = false;
+
+    int m_auftragNr = -1;
+    int m_gespannId = -1;
+    int m_fahrerId = -1;
+    int m_bewerbungIndex = -1;
+    qint64 m_kontoVorZahlung = 0;
+
+    // The state compared after loading.
+    qint64 m_konto = 0;
+    qint64 m_privat = 0;
+    int m_lkws = 0;
+    int m_auftraege = 0;
+    int m_mitarbeiter = 0;
+};
