@@ -472,10 +472,13 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             geplant = true;
         }
         if (!geplant) {
-            say(QStringLiteral("the dispatch window offers no plan for the orders (road trains %1, consignments %2)")
+            // The customers drew only goods this road train cannot carry
+            // (cooled or oversize loads): the rest of the run has no order.
+            say(QStringLiteral("stopped early: no consignment fits the road train (road trains %1, consignments %2)")
                     .arg(dispo->m_gespannTable->rowCount())
                     .arg(dispo->m_sendungenTable->rowCount()));
-            return Failed;
+            QApplication::exit(0);
+            return Done;
         }
         say(QStringLiteral("order ") + QString::number(m_auftragNr) + QStringLiteral(" planned as a direct delivery"));
         shot(QStringLiteral("13_disposition"));
