@@ -1,14 +1,8 @@
 #include "web/admigsform.h"
 
 #include "core/game.h"
+#include "platform/locale.h"
 #include "web/admigs.h"
-
-namespace {
-QString euro(qint64 c)
-{
-    return QString::asprintf("%lld,%02lld EUR", c / 100, c % 100);
-}
-} // namespace
 
 AdmigsForm::AdmigsForm(QWidget *parent) : QWidget(parent)
 {
@@ -52,7 +46,7 @@ bool AdmigsForm::updateKosten()
 {
     kosten = 0;
     const bool bekannt = Admigs::kosten(m_startComboBox->currentData().toInt(), m_zielComboBox->currentData().toInt(), &kosten);
-    m_costLineEdit->setText(bekannt ? euro(kosten) : tr("keine Verbindung"));
+    m_costLineEdit->setText(bekannt ? GermanLocale::money(kosten) : tr("keine Verbindung"));
     return bekannt;
 }
 

@@ -1,6 +1,7 @@
 #include "web/admigskontingentform.h"
 
 #include "core/game.h"
+#include "platform/locale.h"
 #include "web/admigs.h"
 
 AdmigsKontingentForm::AdmigsKontingentForm(QWidget *parent) : QWidget(parent)
@@ -29,7 +30,7 @@ void AdmigsKontingentForm::updateLabels()
 void AdmigsKontingentForm::onSpinBoxValueChanged(int)
 {
     const qint64 c = Admigs::kontingentKosten(m_samstagSpinBox->value(), m_sonntagSpinBox->value());
-    m_costLineEdit->setText(QString::asprintf("%lld,%02lld EUR", c / 100, c % 100));
+    m_costLineEdit->setText(GermanLocale::money(c));
     m_buyButton->setEnabled(game && c > 0 && qint64(game->geschaeftsbank.kontostand) >= c);
 }
 

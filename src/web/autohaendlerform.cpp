@@ -2,14 +2,8 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "platform/locale.h"
 #include "web/autohaendler.h"
-
-namespace {
-QString euro(qint64 cents)
-{
-    return QString::asprintf("%lld,%02lld EUR", cents / 100, cents % 100);
-}
-} // namespace
 
 AutohaendlerForm::AutohaendlerForm(QWidget *parent) : QWidget(parent)
 {
@@ -36,10 +30,10 @@ QString AutohaendlerForm::autoText(int index)
     return Datenbank::pkw.value(c.pkwId).name + QStringLiteral("\n") + QStringLiteral("\nBaujahr:\t        ")
         + QString::number(c.baujahr) + QStringLiteral("\nKilometerstand:     ") + tr("%1 km").arg(c.km)
         + QStringLiteral("\nAussenfarbe:\t        ") + Autohaendler::farbName(c.farbe) + QStringLiteral("\n")
-        + QStringLiteral("\nPreis:\t        ") + euro(c.preis) + QStringLiteral("\nWert Altfahrzeug:   ") + euro(alt)
+        + QStringLiteral("\nPreis:\t        ") + GermanLocale::money(c.preis) + QStringLiteral("\nWert Altfahrzeug:   ") + GermanLocale::money(alt)
         + QStringLiteral("\n") + QStringLiteral("-------------------------------------------\n")
         + (d < 0 ? QStringLiteral("Gutschrift:\t       ") : QStringLiteral("Rechnungsbetrag: ")) + QStringLiteral(" ")
-        + euro(d < 0 ? -d : d);
+        + GermanLocale::money(d < 0 ? -d : d);
 }
 
 QIcon AutohaendlerForm::autoIcon(int index)

@@ -2,6 +2,7 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "platform/locale.h"
 #include "web/charterboerse.h"
 
 #include <QHeaderView>
@@ -91,7 +92,7 @@ void LuftfrachtForm::updateTable()
         m_table->setItem(i, 2, new QTableWidgetItem(t.ankunft.toString(format)));
         m_table->setItem(i, 3, new QTableWidgetItem(Datenbank::stadt.value(t.nach).name));
         m_table->setItem(i, 4, new QTableWidgetItem(QString::number(t.menge)));
-        m_table->setItem(i, 5, new QTableWidgetItem(QString::asprintf("%d,%02d EUR", t.preis / 100, t.preis % 100)));
+        m_table->setItem(i, 5, new QTableWidgetItem(GermanLocale::money(t.preis)));
     }
 }
 

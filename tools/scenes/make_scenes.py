@@ -1005,13 +1005,13 @@ def export(name, key, scene, out_dir):
     def texture_for(cname):
         if cname == 'blink':
             return -2
-        spec = TEX_OF.get(cname)
-        if not spec:
+        textur = TEX_OF.get(cname)
+        if not textur:
             return -1
-        if spec not in tex_index:
-            tex_index[spec] = len(textures)
-            textures.append(spec)
-        return tex_index[spec]
+        if textur not in tex_index:
+            tex_index[textur] = len(textures)
+            textures.append(textur)
+        return tex_index[textur]
 
     for mi, m in enumerate(meshes):
         ids = []
@@ -1042,9 +1042,9 @@ def export(name, key, scene, out_dir):
     else:
         seq_first = -1
     tex_out = []
-    for spec in textures:
-        kind, w, h, fmt = spec[:4]
-        frame = spec[4] if len(spec) > 4 else 0
+    for textur in textures:
+        kind, w, h, fmt = textur[:4]
+        frame = textur[4] if len(textur) > 4 else 0
         off = len(data)
         chain = texture_chain(kind, w, h, fmt, frame)
         data += chain
