@@ -149,17 +149,20 @@ private slots:
         QVERIFY(f);
         QTest::qWait(150);
         // Something of the month's offer that suits the house.
+        // (An empty category keeps the button as it was, so a row must be current.)
+        auto kaufbar = [f] { return f->m_onlineshopListWidget->currentItem() && f->m_buyButton->isEnabled(); };
         for (auto *b : {f->m_highlightsButton, f->m_technikButton, f->m_gartenButton, f->m_wohnenButton}) {
             b->click();
             for (int i = 0; i < f->m_onlineshopListWidget->count(); ++i) {
                 f->m_onlineshopListWidget->setCurrentRow(i);
-                if (f->m_buyButton->isEnabled())
+                if (kaufbar())
                     break;
             }
-            if (f->m_buyButton->isEnabled())
+            if (kaufbar())
                 break;
         }
         QVERIFY(f->m_buyButton->isEnabled());
+        QVERIFY(f->m_onlineshopListWidget->currentItem());
         shot(desk->browserWindow, QStringLiteral("onlineshop"));
         const int id = f->m_onlineshopListWidget->currentItem()->data(Qt::UserRole).toInt();
         f->m_buyButton->click();
