@@ -52,7 +52,7 @@ Game::Game()
     letztesTicketUpdate = currentDateTime();
     letztesDisponentenUpdate = currentDateTime();
 
-    WinRand::srand(uint32_t(QDateTime::currentDateTimeUtc().toSecsSinceEpoch()));
+    WinRand::srand(WinRand::startSeed());
 
     connectManagers();
 

@@ -1,8 +1,12 @@
 #include "platform/winrand.h"
 
+#include <QDateTime>
+
 uint32_t WinRand::s_state = 1;
 QVector<int> WinRand::s_script;
 int WinRand::s_scriptPos = 0;
+bool WinRand::s_startFixed = false;
+uint32_t WinRand::s_startSeed = 0;
 
 void WinRand::srand(uint32_t seed)
 {
@@ -37,4 +41,17 @@ int WinRand::scriptRemaining()
 uint32_t WinRand::state()
 {
     return s_state;
+}
+
+uint32_t WinRand::startSeed()
+{
+    if (s_startFixed)
+        return s_startSeed;
+    return uint32_t(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
+}
+
+void WinRand::fixStartSeed(uint32_t seed)
+{
+    s_startFixed = true;
+    s_startSeed = seed;
 }

@@ -23,6 +23,11 @@ public:
 
     static uint32_t state();
 
+    // The seed a game starts from: the clock, unless one was fixed. Tests fix
+    // it so that a run which failed can be repeated with the same draws.
+    static uint32_t startSeed();
+    static void fixStartSeed(uint32_t seed);
+
     // Fisher-Yates over this generator. Draw order: for i from n-1 down to 1,
     // j = rand() % (i + 1), then swap(i, j).
     template<typename Container>
@@ -39,4 +44,6 @@ private:
     static uint32_t s_state;
     static QVector<int> s_script;
     static int s_scriptPos;
+    static bool s_startFixed;
+    static uint32_t s_startSeed;
 };

@@ -412,12 +412,15 @@ private slots:
         const int briefe = g.ablage.bewerbungen.size();
         // Connected after the managers: runs once the month change is booked.
         int monate = 0, gehaltMonate = 0;
+        // A month whose last employee left at its change books nothing.
         QObject::connect(&g, &Game::signalMonthChanged, [&] {
             ++monate;
+            int gebuchtHeute = 0;
             for (const Umsatz &u : g.geschaeftsbank.umsaetze)
-                if (u.text == QStringLiteral("Gehälter") && u.datum == g.datum
-                    && u.soll == g.personal.getGehaltssumme())
-                    ++gehaltMonate;
+                if (u.text == QStringLiteral("Gehälter") && u.datum == g.datum)
+                    gebuchtHeute += u.soll;
+            if (gebuchtHeute == g.personal.getGehaltssumme())
+                ++gehaltMonate;
         });
         g.fastForward(GameTime::make(g.datum.addDays(1), QTime(8, 0)), false);
         QVERIFY(g.ablage.bewerbungen.size() >= briefe + 1);

@@ -131,7 +131,7 @@ struct Konto
         int weg = 0;
         if (monatswechsel)
             for (const Umsatz &u : vorher)
-                weg += u.datum.daysTo(heute) >= Bank::UmsatzAlterTage ? 1 : 0;
+                weg += u.datum.daysTo(QDate(heute.year(), heute.month(), 1)) >= Bank::UmsatzAlterTage ? 1 : 0;
         qint64 summe = 0;
         for (int i = vorher.size() - weg; i < bank->umsaetze.size(); ++i) {
             summe += qint64(bank->umsaetze.at(i).haben) - bank->umsaetze.at(i).soll;
@@ -271,9 +271,11 @@ private slots:
             const int bag = g.ablage.bescheideBAG.size();
             const int polizei = g.ablage.bescheidePolizei.size();
             const int offen = g.rechnungswesen.verbindlichkeiten.size();
+            const int monat = g.datum.month();
             g.fastForward(GameTime::make(g.datum.addDays(1), QTime(8, 0)), false);
-            geschaeft.pruefen(g.datum, g.datum.day() == 1);
-            privat.pruefen(g.datum, g.datum.day() == 1);
+            // Days in custody are skipped, so a step can cross the month change.
+            geschaeft.pruefen(g.datum, g.datum.month() != monat);
+            privat.pruefen(g.datum, g.datum.month() != monat);
             // The daily clean-up may have dropped old letters; only growth counts.
             bussgelder += qMax(0, g.ablage.bescheideBAG.size() - bag) + qMax(0, g.ablage.bescheidePolizei.size() - polizei);
             for (int i = qMin(offen, g.rechnungswesen.verbindlichkeiten.size()); i < g.rechnungswesen.verbindlichkeiten.size(); ++i)
