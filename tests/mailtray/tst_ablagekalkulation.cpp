@@ -158,6 +158,25 @@ private slots:
         QCOMPARE(g->ablage.auftragsangebote.size(), 1);
     }
 
+    // An offer written days after its request carries the day it was written,
+    // on the page and in the letter; the request keeps its own day.
+    void angebotMitSchreibdatum()
+    {
+        const QDate anfrageTag = g->datum;
+        const int nr = anfrage(g->ablage, fracht(), anfrageTag);
+        g->datum = anfrageTag.addDays(2);
+        seite()->fillKalkulation(nr);
+        QVERIFY(seite()->m_absenderLabel3->text().endsWith(Briefvorlage::langesDatum(g->datum)));
+        QTest::keyClicks(seite()->m_gewinnLineEdit, QStringLiteral("5"));
+        seite()->m_sendButton->click();
+        QCOMPARE(g->ablage.auftragsangebote.size(), 1);
+        QCOMPARE(g->ablage.auftragsangebote.first().datum, g->datum);
+        fenster->content->showDokument(DokumentTyp::Auftragsangebot, 0);
+        const QString html = fenster->content->briefHtml;
+        QVERIFY2(html.contains(Briefvorlage::langesDatum(g->datum)), qPrintable(html));
+        QVERIFY(html.contains(QStringLiteral("Ihre Auftragsanfrage vom ") + Briefvorlage::kurzesDatum(anfrageTag)));
+    }
+
     // The page re-checks its request: gone meanwhile, it refuses.
     void anfrageWeg()
     {
