@@ -48,6 +48,8 @@ void TestPlaythrough::wholeBusiness()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VELKOR_HOME"), home.path());
     env.insert(QStringLiteral("VELKOR_SMOKE_SCRIPT"), QStringLiteral("playthrough"));
+    // The program draws its customers from the seed this test runs with.
+    env.insert(QStringLiteral("VELKOR_SEED"), QString::number(WinRand::startSeed()));
     env.insert(QStringLiteral("VELKOR_SCREENSHOT_DIR"), shots.absolutePath());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     p.setProcessEnvironment(env);
@@ -70,21 +72,16 @@ void TestPlaythrough::wholeBusiness()
     QVERIFY2(!out.contains(QStringLiteral("FAILED")), qPrintable(report));
     QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(report));
     QVERIFY2(p.exitCode() == 0, qPrintable(report));
-    // Random customers can draw only goods the bought road train cannot carry:
-    // what ran so far must be sound, the rest cannot be played this time.
-    const bool frueh = out.contains(QStringLiteral("playthrough: stopped early:"));
-    if (!frueh)
-        QVERIFY2(out.contains(QStringLiteral("playthrough: done")), qPrintable(report));
+    QVERIFY2(out.contains(QStringLiteral("playthrough: done")), qPrintable(report));
 
     for (const char *step : {"new game", "office", "order request", "offer", "answer day", "truck dealer",
                              "buy tractor on instalments", "buy semitrailer", "application letter",
-                             "hire driver by phone", "fleet window road train", "fleet window driver",
-                             "dispatch direct delivery", "dispatch commit", "delivered and invoiced",
+                             "hire driver by phone", "fleet window road train", "evenings until the driver starts",
+                             "fleet window driver", "dispatch direct delivery", "dispatch commit",
+                             "road train on the road", "road train cut-scene", "delivered and invoiced",
                              "customer pays", "bank statement shown", "accounting window", "save", "load",
                              "loaded state"})
     {
-        if (frueh && QLatin1String(step) == QLatin1String("dispatch direct delivery"))
-            break;
         QVERIFY2(out.contains(QStringLiteral("playthrough: ") + QLatin1String(step) + QStringLiteral(" ok")),
                  qPrintable(QLatin1String(step) + QStringLiteral("\n") + report));
     }
@@ -100,9 +97,7 @@ void TestPlaythrough::wholeBusiness()
         QVERIFY2(colourCount(img) > 16, qPrintable(path + QStringLiteral(" is blank")));
         ++count;
     }
-    if (frueh)
-        QSKIP("the customers' goods do not fit the road train: the run stopped before dispatch");
-    QVERIFY2(count >= 18, qPrintable(report));
+    QVERIFY2(count >= 20, qPrintable(report));
 }
 
 VELKOR_TEST_MAIN(TestPlaythrough)
