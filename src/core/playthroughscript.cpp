@@ -7,6 +7,11 @@
 #include "core/loadgameform.h"
 #include "core/mainform.h"
 #include "core/menuform.h"
+#include "core/mainmenuform.h"
+#include "core/exitform.h"
+#include "company/mitarbeiter.h"
+#include "fleet/gespann.h"
+#include "fleet/lkw.h"
 #include "core/newgameform.h"
 #include "core/savegameform.h"
 #include "dispatch/dispoform.h"
@@ -50,6 +55,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QKeyEvent>
@@ -202,6 +208,11 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
 
     MenuForm *menu = m_main->menuForm;
     add(QStringLiteral("menu"), 1500, [menu] { return menu->isVisible() ? Done : Wait; });
+    if (qgetenv("VELKOR_PLAYTHROUGH_PHASE") == "laden") {
+        addLoadSteps();
+        QTimer::singleShot(0, this, &PlaythroughScript::next);
+        return;
+    }
     add(QStringLiteral("new game"), 300, [this, menu] {
         menu->onMainMenuNewClicked();
         NewGameForm *f = menu->newGameForm();
@@ -772,16 +783,14 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
         return Done;
     });
 
-    // Save, load it back and compare.
+    // Save through the menu, keep the state it holds, and quit: the second
+    // start (VELKOR_PLAYTHROUGH_PHASE=laden) loads it and compares.
     add(QStringLiteral("save"), 400, [this, menu] {
-        Game *g = Game::instance();
-        m_konto = g->geschaeftsbank.kontostand;
-        m_privat = g->privatbank.kontostand;
-        m_lkws = g->fuhrpark.lkws.size();
-        m_auftraege = g->auftragsverwaltung.auftraege.size();
-        m_mitarbeiter = g->personal.mitarbeiter.size();
         m_main->onOpenMenu();
-        menu->onMainMenuSaveClicked();
+        // The menu holds the clock: this is the state the file keeps.
+        if (!schreibeZustand(QStringLiteral("zustand_gespeichert.txt")))
+            return Failed;
+        menu->mainMenuForm()->m_saveButton->click();
         SaveGameForm *save = menu->saveGameForm();
         save->m_nameEdit->setText(QLatin1String(savegameName));
         const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-1);
@@ -794,10 +803,25 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             return Failed;
         return Done;
     });
+    add(QStringLiteral("quit"), 300, [this, menu] {
+        say(QStringLiteral("done"));
+        menu->mainMenuForm()->m_exitButton->click();
+        if (!menu->exitForm()->isVisible())
+            return Failed;
+        menu->exitForm()->m_okButton->click();
+        return Done;
+    });
+    QTimer::singleShot(0, this, &PlaythroughScript::next);
+}
+
+void PlaythroughScript::addLoadSteps()
+{
+    MenuForm *menu = m_main->menuForm;
     add(QStringLiteral("load"), 600, [this, menu] {
-        menu->onMainMenuLoadClicked();
-        menu->confirmNewGameForm()->m_noButton->click();
+        menu->mainMenuForm()->m_loadButton->click();
         LoadGameForm *load = menu->loadGameForm();
+        if (!load->isVisible())
+            return Failed;
         for (int i = 0; i < load->m_listWidget->count(); ++i)
             if (load->m_listWidget->item(i)->text() == QLatin1String(savegameName))
                 load->m_listWidget->setCurrentRow(i);
@@ -805,32 +829,84 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
         if (load->selectedFileName() != QLatin1String(savegameName) + QStringLiteral(".sav"))
             return Failed;
         load->m_loadButton->click();
-        return Done;
+        // The file is read before the click returns; the clock has not moved yet.
+        if (!Game::instance() || !gameForm())
+            return Failed;
+        return schreibeZustand(QStringLiteral("zustand_geladen.txt")) ? Done : Failed;
     });
     add(QStringLiteral("loaded state"), 600, [this] {
         GameForm *form = gameForm();
-        Game *g = Game::instance();
-        if (!form || !form->isVisible() || !g)
+        if (!form || !form->isVisible())
             return Wait;
         closeDocuments();
         shot(QStringLiteral("20_geladen"));
-        const bool gleich = g->geschaeftsbank.kontostand == m_konto && g->privatbank.kontostand == m_privat
-            && g->fuhrpark.lkws.size() == m_lkws && g->auftragsverwaltung.auftraege.size() == m_auftraege
-            && g->personal.mitarbeiter.size() == m_mitarbeiter;
-        say(QStringLiteral("balance %1 / %2, vehicles %3, orders %4, staff %5 after loading")
-                .arg(g->geschaeftsbank.kontostand)
-                .arg(g->privatbank.kontostand)
-                .arg(g->fuhrpark.lkws.size())
-                .arg(g->auftragsverwaltung.auftraege.size())
-                .arg(g->personal.mitarbeiter.size()));
+        QFile vorher(m_dir.filePath(QStringLiteral("zustand_gespeichert.txt")));
+        QFile nachher(m_dir.filePath(QStringLiteral("zustand_geladen.txt")));
+        if (!vorher.open(QIODevice::ReadOnly) || !nachher.open(QIODevice::ReadOnly))
+            return Failed;
+        const QList<QByteArray> a = vorher.readAll().split('\n');
+        const QList<QByteArray> b = nachher.readAll().split('\n');
+        bool gleich = a.size() == b.size();
+        for (int i = 0; i < qMax(a.size(), b.size()); ++i)
+            if (a.value(i) != b.value(i)) {
+                say(QStringLiteral("differs: saved \"%1\", loaded \"%2\"")
+                        .arg(QString::fromUtf8(a.value(i)), QString::fromUtf8(b.value(i))));
+                gleich = false;
+            }
         return gleich ? Done : Failed;
     });
-    add(QStringLiteral("end"), 300, [this] {
-        say(m_failed ? QStringLiteral("finished with failures") : QStringLiteral("done"));
-        m_main->onExitProgram();
+    add(QStringLiteral("quit"), 300, [this, menu] {
+        say(QStringLiteral("done"));
+        m_main->onOpenMenu();
+        menu->mainMenuForm()->m_exitButton->click();
+        if (!menu->exitForm()->isVisible())
+            return Failed;
+        menu->exitForm()->m_okButton->click();
         return Done;
     });
-    QTimer::singleShot(0, this, &PlaythroughScript::next);
+}
+
+QString PlaythroughScript::zustand()
+{
+    Game *g = Game::instance();
+    QString t;
+    QTextStream out(&t);
+    out << "Datum " << g->currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) << '\n';
+    out << "Geschäftsbank " << g->geschaeftsbank.kontostand << '\n';
+    out << "Privatbank " << g->privatbank.kontostand << '\n';
+    for (const Lkw &l : qAsConst(g->fuhrpark.lkws))
+        out << "Fahrzeug " << l.id << " Typ " << l.lkwTypId << " " << l.kennzeichen << " Gespann " << l.gespannId
+            << " km " << l.kilometerstand << " Preis " << l.preis << " Kredit " << l.kreditId << '\n';
+    for (const Gespann &s : qAsConst(g->fuhrpark.gespanne)) {
+        out << "Gespann " << s.id << " Status " << s.status << " Zug " << s.zugmaschineId << " Anhänger "
+            << s.anhaengerId << " Fahrer " << s.fahrerId << " Plätze " << s.stellplaetze << " Stationen";
+        for (const TourStation &st : s.tourStationen)
+            out << ' ' << st.art << '/' << st.stadtId << '/' << st.erledigt << '/' << st.menge;
+        out << '\n';
+    }
+    for (const Auftrag &a : qAsConst(g->auftragsverwaltung.auftraege))
+        out << "Auftrag " << a.nummer << " Status " << a.status << " Preis " << a.preis << " offen "
+            << a.offeneMenge << " Ware " << a.frachtdaten.ware << " Menge " << a.frachtdaten.menge << '\n';
+    out << "Sendungen " << g->auftragsverwaltung.sendungen.size() << '\n';
+    out << "Rechnungen " << g->rechnungswesen.rechnungen.size() << '\n';
+    for (const Mitarbeiter &m : qAsConst(g->personal.mitarbeiter))
+        out << "Mitarbeiter " << m.id << " Beruf " << m.beruf << " Status " << m.status << " Gehalt " << m.gehalt
+            << " Filiale " << m.filiale << " Gespann " << m.zugewiesen << '\n';
+    out.flush();
+    return t;
+}
+
+bool PlaythroughScript::schreibeZustand(const QString &datei)
+{
+    const QString t = zustand();
+    for (const QString &zeile : t.split(QLatin1Char('\n'), QString::SkipEmptyParts))
+        say(QStringLiteral("state: ") + zeile);
+    QFile f(m_dir.filePath(datei));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(t.toUtf8()) < 0) {
+        say(QStringLiteral("could not write ") + f.fileName());
+        return false;
+    }
+    return true;
 }
 
 void PlaythroughScript::add(const QString &name, int delayMs, std::function<Result()> run)

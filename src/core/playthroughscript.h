@@ -40,6 +40,11 @@ private:
     void say(const QString &text);
     void viaModel(const QString &step);
     GameForm *gameForm() const;
+    // The second start: load the savegame of the first and compare.
+    void addLoadSteps();
+    // Balances, vehicles, road trains, orders, staff and date, one line each.
+    static QString zustand();
+    bool schreibeZustand(const QString &datei);
     // Puts away the documents and hints that greet the player.
     bool closeDocuments();
     // One move of the player towards done(): a document put away, an
@@ -64,10 +69,4 @@ private:
     qint64 m_kontoVorZahlung = 0;
     QDate m_antworttag;
 
-    // The state compared after loading.
-    qint64 m_konto = 0;
-    qint64 m_privat = 0;
-    int m_lkws = 0;
-    int m_auftraege = 0;
-    int m_mitarbeiter = 0;
 };
