@@ -32,6 +32,7 @@
 #include "office/desktopframe.h"
 #include "office/desktopwindow.h"
 #include "office/gameform.h"
+#include "company/verwaltungform.h"
 #include "office/toolbarframe.h"
 #include "office/clockframe.h"
 #include "routing/mapform.h"
@@ -272,12 +273,35 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
         shot(QStringLiteral("03_ablage"));
         return Done;
     });
+    // The lowest cost per kilometre the administration window allows, so
+    // that the customers accept an offer.
+    add(QStringLiteral("calculation rates"), 300, [this] {
+        Game *g = Game::instance();
+        GameForm *form = gameForm();
+        if (form->ablageFrame->isVisible())
+            form->onToggleAblage();
+        if (!form->desktopFrame || !form->desktopFrame->isVisible())
+            form->onToggleDesktop();
+        DesktopFrame *d = form->desktopFrame;
+        d->m_verwaltungButton->click();
+        VerwaltungForm *v = d->verwaltungForm;
+        if (!d->verwaltungWindow->isVisible())
+            return Failed;
+        v->m_verwaltungTab->setCurrentIndex(0);
+        v->m_kostenKilometerDoubleSpinBox->setValue(v->m_kostenKilometerDoubleSpinBox->minimum());
+        shot(QStringLiteral("03_verwaltung_fahrtkosten"));
+        v->m_kostenOkButton->click();
+        d->verwaltungWindow->hide();
+        form->onToggleDesktop();
+        say(QStringLiteral("cost per km %1 (lowest %2)").arg(g->rechnungswesen.fahrtkosten).arg(g->minKostenKilometer()));
+        return g->rechnungswesen.fahrtkosten == g->minKostenKilometer() ? Done : Failed;
+    });
     add(QStringLiteral("offer"), 400, [this] {
         Game *g = Game::instance();
-        AblageFrame *tray = gameForm()->ablageFrame;
-        // Rates well below the customers' own, so an offer is accepted.
-        g->rechnungswesen.fahrtkosten = g->minKostenKilometer() / 2;
-        viaModel(QStringLiteral("low rates for the offer"));
+        GameForm *form = gameForm();
+        if (!form->ablageFrame->isVisible())
+            form->onToggleAblage();
+        AblageFrame *tray = form->ablageFrame;
         QList<int> nummern;
         for (const Auftragsanfrage &a : qAsConst(g->ablage.anfragen))
             if (nummern.size() < 3 && a.status == Auftragsanfrage::Offen && passt(a.daten))
@@ -301,7 +325,7 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             AblageKalkulation *k = tray->kalkulation;
             k->m_gewinnLineEdit->setText(QStringLiteral("10,00"));
             if (nr == nummern.first())
-                shot(QStringLiteral("05_angebot_kalkulation"));
+                shot(QStringLiteral("04_angebot_kalkulation"));
             k->m_sendButton->click();
             tray->onBackButtonClicked();
         }
@@ -309,6 +333,65 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
         for (const Angebot &angebot : qAsConst(g->ablage.auftragsangebote))
             m_antworttag = qMax(m_antworttag, Ablage::antworttag(angebot));
         return g->ablage.auftragsangebote.isEmpty() ? Failed : Done;
+    });
+    // Drivers through the job centre's telephone (open 9 to 17 on weekdays):
+    // its letters come with the nights' post.
+    add(QStringLiteral("job centre by phone"), 300, [this] {
+        Game *g = Game::instance();
+        GameForm *form = gameForm();
+        if (form->ablageFrame->isVisible())
+            form->onToggleAblage();
+        if (m_main->glWidget->isVisible() || !form->isVisible() || g->paused || !closeDocuments())
+            return Wait;
+        TelefonFrame *t = form->telefonFrame;
+        if (t->isAusserhalbBetriebszeit()) {
+            if (++m_doors > 30) {
+                say(QStringLiteral("the job centre never answered"));
+                return Failed;
+            }
+            if (!form->clockFrame->isVisible())
+                form->onToggleClock();
+            ClockFrame *c = form->clockFrame;
+            c->m_forwardButton->click();
+            c->m_stundenSpinBox->setValue(1);
+            c->m_vorspulenButton->click();
+            return Wait;
+        }
+        m_doors = 0;
+        if (form->clockFrame->isVisible())
+            form->clockFrame->m_closeButton->click();
+        if (!t->isVisible())
+            form->onToggleTelefon();
+        QListWidgetItem *amt = nullptr;
+        for (int i = 0; i < t->m_sonstigeListWidget->count(); ++i)
+            if (t->m_sonstigeListWidget->item(i)->data(Qt::UserRole).toInt() == 0)
+                amt = t->m_sonstigeListWidget->item(i);
+        if (!amt)
+            return Failed;
+        t->onSonstigeDoubleClicked(amt);
+        const int vorher = g->arbeitsamt.bewerberFahrer;
+        const QStringList lieber = {QStringLiteral("Guten Tag"), QStringLiteral("Ich brauche Berufskraftfahrer"),
+                                    QStringLiteral("Schicken Sie mir fünf Fahrer")};
+        bool geshot = false;
+        for (int zug = 0; zug < 8 && t->zustand != Frei; ++zug) {
+            QListWidgetItem *wahl = nullptr;
+            for (int i = 0; i < t->m_antwortListWidget->count() && !wahl; ++i)
+                for (const QString &anfang : lieber)
+                    if (t->m_antwortListWidget->item(i)->text().startsWith(anfang))
+                        wahl = t->m_antwortListWidget->item(i);
+            if (!wahl)
+                break;
+            if (!geshot && wahl->text().startsWith(lieber.last())) {
+                shot(QStringLiteral("05_telefon_arbeitsamt"));
+                geshot = true;
+            }
+            t->onAntwortClicked(wahl);
+            QCoreApplication::processEvents();
+        }
+        if (t->isVisible())
+            t->close();
+        say(QStringLiteral("%1 drivers asked for").arg(g->arbeitsamt.bewerberFahrer));
+        return geshot && g->arbeitsamt.bewerberFahrer > vorher ? Done : Failed;
     });
     // The answers come with the morning post of their day: the morning after has them.
     add(QStringLiteral("evenings until the answer day"), 150, [this] {
@@ -419,11 +502,8 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             if (g->ablage.bewerbungen.at(i).beruf == 0 && g->ablage.bewerbungen.at(i).status == 0)
                 m_bewerbungIndex = i;
         if (m_bewerbungIndex < 0) {
-            // The job centre's letter, as it comes after an advertisement.
-            g->ablage.addBewerbung(0, 1);
-            m_bewerbungIndex = g->ablage.bewerbungen.size() - 1;
-            emit g->ablage.signalDataChanged();
-            viaModel(QStringLiteral("application letter"));
+            say(QStringLiteral("no driver's application came"));
+            return Failed;
         }
         form->onToggleAblage();
         AblageFrame *tray = form->ablageFrame;
