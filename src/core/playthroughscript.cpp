@@ -93,7 +93,8 @@ const char *const savegameName = "Durchspiel";
 const int planenPlaetze = 34;
 
 // A load one plain semitrailer carries in one trip: not cooled, not
-// oversize, within Europe, and no more pallets than it has places.
+// oversize, within Europe, and no more pallets than it has places; from a
+// sender whose payment morale has the invoice paid within days, not weeks.
 bool passt(const Frachtdaten &f)
 {
     Game *g = Game::instance();
@@ -102,6 +103,8 @@ bool passt(const Frachtdaten &f)
     if (!g->kunden.isValid(f.sender) || !g->kunden.isValid(f.empfaenger))
         return false;
     if (g->kunden.getKunde(f.sender).stadt >= 10000 || g->kunden.getKunde(f.empfaenger).stadt >= 10000)
+        return false;
+    if (g->kunden.getKunde(f.sender).zahlungsmoral < 50)
         return false;
     return f.menge >= 1 && f.menge <= planenPlaetze;
 }
@@ -154,6 +157,65 @@ bool PlaythroughScript::closeDocuments()
     }
     Game *g = Game::instance();
     return !(g && g->formOffen);
+}
+
+PlaythroughScript::Result PlaythroughScript::anrufen(int nummer, const QStringList &lieber, const QString &bild)
+{
+    Game *g = Game::instance();
+    GameForm *form = gameForm();
+    if (form->ablageFrame->isVisible())
+        form->onToggleAblage();
+    if (m_main->glWidget->isVisible() || !form->isVisible() || g->paused || !closeDocuments())
+        return Wait;
+    TelefonFrame *t = form->telefonFrame;
+    if (t->isAusserhalbBetriebszeit()) {
+        // Office hours: the clock an hour on.
+        if (++m_doors > 30) {
+            say(QStringLiteral("nobody answered"));
+            return Failed;
+        }
+        if (!form->clockFrame->isVisible())
+            form->onToggleClock();
+        ClockFrame *c = form->clockFrame;
+        c->m_forwardButton->click();
+        c->m_stundenSpinBox->setValue(1);
+        c->m_vorspulenButton->click();
+        return Wait;
+    }
+    m_doors = 0;
+    if (form->clockFrame->isVisible())
+        form->clockFrame->m_closeButton->click();
+    if (!t->isVisible())
+        form->onToggleTelefon();
+    QListWidgetItem *eintrag = nullptr;
+    for (int i = 0; i < t->m_sonstigeListWidget->count(); ++i)
+        if (t->m_sonstigeListWidget->item(i)->data(Qt::UserRole).toInt() == nummer)
+            eintrag = t->m_sonstigeListWidget->item(i);
+    if (!eintrag)
+        return Failed;
+    t->onSonstigeDoubleClicked(eintrag);
+    // Each turn the first answer that starts with a preferred beginning.
+    bool gesagt = false;
+    for (int zug = 0; zug < 12 && t->zustand != Frei; ++zug) {
+        QListWidgetItem *wahl = nullptr;
+        for (int i = 0; i < t->m_antwortListWidget->count() && !wahl; ++i)
+            for (const QString &anfang : lieber)
+                if (t->m_antwortListWidget->item(i)->text().startsWith(anfang))
+                    wahl = t->m_antwortListWidget->item(i);
+        if (!wahl)
+            break;
+        if (wahl->text().startsWith(lieber.last())) {
+            shot(bild);
+            gesagt = true;
+        }
+        t->onAntwortClicked(wahl);
+        QCoreApplication::processEvents();
+    }
+    if (t->isVisible())
+        t->close();
+    if (!gesagt)
+        say(QStringLiteral("the call went otherwise"));
+    return gesagt ? Done : Failed;
 }
 
 void PlaythroughScript::escape()
@@ -230,8 +292,9 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             ? uint32_t(qEnvironmentVariable("VELKOR_SEED").toULong())
             : 20270301u;
         WinRand::fixStartSeed(seed);
-        // A Monday ten days before a month's end: the hired driver starts on the 1st.
-        GameTime::fixStartDate(QDate(2027, 3, 22));
+        // A Monday in the middle of a month: requests, answers and the hire
+        // fit before its end, and the hired driver starts on the 1st.
+        GameTime::fixStartDate(QDate(2027, 3, 15));
         say(QStringLiteral("seed %1").arg(seed));
         f->m_okButton->click();
         return Done;
@@ -248,6 +311,27 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
 
     // The first order requests, read in the mail tray and priced. Customers
     // may refuse an offer, so up to three go out.
+    // New customers hear of the company through its advertisements.
+    add(QStringLiteral("newspaper advertisement by phone"), 300, [this] {
+        Game *g = Game::instance();
+        const Result r = anrufen(1, {QStringLiteral("Ich möchte Anzeigen in der Zeitung"), QStringLiteral("Ja, "),
+                                     QStringLiteral("Das machen wir. Bitte schalten")},
+                                 QStringLiteral("03_telefon_werbeagentur"));
+        if (r != Done)
+            return r;
+        return g->werbeagentur.printwerbung.tageUebrig > 0 ? Done : Failed;
+    });
+    // Their requests come with the late morning's post.
+    add(QStringLiteral("evenings until three requests"), 150, [this] {
+        Game *g = Game::instance();
+        const Result r = endDaysUntil([] { return passendeAnfragen() >= 3; }, 8);
+        if (r == Wait)
+            return Wait;
+        // Too few after a week: the next step tops them up and says so.
+        say(QStringLiteral("%1 requests, %2 of them for a plain semitrailer")
+                .arg(g->ablage.anfragen.size()).arg(passendeAnfragen()));
+        return Done;
+    });
     add(QStringLiteral("order request"), 500, [this] {
         Game *g = Game::instance();
         GameForm *form = gameForm();
@@ -257,7 +341,7 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             for (int i = 0; i < 200 && passendeAnfragen() < 3; ++i)
                 g->ablage.addAuftragsanfrage(g->kunden.randomKunde(i < 100 ? land : 1));
             emit g->ablage.signalDataChanged();
-            viaModel(QStringLiteral("order requests (the first morning brought too few that fit a plain semitrailer)"));
+            viaModel(QStringLiteral("order requests (a week of advertising brought too few that fit a plain semitrailer)"));
         }
         if (g->ablage.anfragen.isEmpty()) {
             say(QStringLiteral("no customer sends a request"));
@@ -338,60 +422,14 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
     // its letters come with the nights' post.
     add(QStringLiteral("job centre by phone"), 300, [this] {
         Game *g = Game::instance();
-        GameForm *form = gameForm();
-        if (form->ablageFrame->isVisible())
-            form->onToggleAblage();
-        if (m_main->glWidget->isVisible() || !form->isVisible() || g->paused || !closeDocuments())
-            return Wait;
-        TelefonFrame *t = form->telefonFrame;
-        if (t->isAusserhalbBetriebszeit()) {
-            if (++m_doors > 30) {
-                say(QStringLiteral("the job centre never answered"));
-                return Failed;
-            }
-            if (!form->clockFrame->isVisible())
-                form->onToggleClock();
-            ClockFrame *c = form->clockFrame;
-            c->m_forwardButton->click();
-            c->m_stundenSpinBox->setValue(1);
-            c->m_vorspulenButton->click();
-            return Wait;
-        }
-        m_doors = 0;
-        if (form->clockFrame->isVisible())
-            form->clockFrame->m_closeButton->click();
-        if (!t->isVisible())
-            form->onToggleTelefon();
-        QListWidgetItem *amt = nullptr;
-        for (int i = 0; i < t->m_sonstigeListWidget->count(); ++i)
-            if (t->m_sonstigeListWidget->item(i)->data(Qt::UserRole).toInt() == 0)
-                amt = t->m_sonstigeListWidget->item(i);
-        if (!amt)
-            return Failed;
-        t->onSonstigeDoubleClicked(amt);
         const int vorher = g->arbeitsamt.bewerberFahrer;
-        const QStringList lieber = {QStringLiteral("Guten Tag"), QStringLiteral("Ich brauche Berufskraftfahrer"),
-                                    QStringLiteral("Schicken Sie mir fünf Fahrer")};
-        bool geshot = false;
-        for (int zug = 0; zug < 8 && t->zustand != Frei; ++zug) {
-            QListWidgetItem *wahl = nullptr;
-            for (int i = 0; i < t->m_antwortListWidget->count() && !wahl; ++i)
-                for (const QString &anfang : lieber)
-                    if (t->m_antwortListWidget->item(i)->text().startsWith(anfang))
-                        wahl = t->m_antwortListWidget->item(i);
-            if (!wahl)
-                break;
-            if (!geshot && wahl->text().startsWith(lieber.last())) {
-                shot(QStringLiteral("05_telefon_arbeitsamt"));
-                geshot = true;
-            }
-            t->onAntwortClicked(wahl);
-            QCoreApplication::processEvents();
-        }
-        if (t->isVisible())
-            t->close();
+        const Result r = anrufen(0, {QStringLiteral("Guten Tag"), QStringLiteral("Ich brauche Berufskraftfahrer"),
+                                     QStringLiteral("Schicken Sie mir fünf Fahrer")},
+                                 QStringLiteral("05_telefon_arbeitsamt"));
+        if (r != Done)
+            return r;
         say(QStringLiteral("%1 drivers asked for").arg(g->arbeitsamt.bewerberFahrer));
-        return geshot && g->arbeitsamt.bewerberFahrer > vorher ? Done : Failed;
+        return g->arbeitsamt.bewerberFahrer > vorher ? Done : Failed;
     });
     // The answers come with the morning post of their day: the morning after has them.
     add(QStringLiteral("evenings until the answer day"), 150, [this] {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class GameForm;
@@ -51,6 +52,10 @@ private:
     // evening scene ended with Escape, or the office door. Done once done()
     // holds in the office, Failed after maxDoors evenings.
     Result endDaysUntil(const std::function<bool()> &done, int maxDoors);
+    // Calls an entry of the telephone's "Sonstige" list (in office hours,
+    // the clock moved on an hour at a time) and answers with the first
+    // preferred beginning each turn; Done once the last one was said.
+    Result anrufen(int nummer, const QStringList &lieber, const QString &bild);
     // Escape on the 3D view, as the player ends a scene.
     void escape();
 

@@ -107,8 +107,9 @@ void TestPlaythrough::wholeBusiness()
     const QString first = run(QStringLiteral("spielen"), home.path(), shots, ok);
     QVERIFY2(ok, qPrintable(first));
     checkRun(first,
-             {QStringLiteral("new game"), QStringLiteral("office"), QStringLiteral("order request"),
-              QStringLiteral("offer"), QStringLiteral("answer day"), QStringLiteral("truck dealer"),
+             {QStringLiteral("new game"), QStringLiteral("office"), QStringLiteral("newspaper advertisement by phone"),
+              QStringLiteral("order request"), QStringLiteral("calculation rates"), QStringLiteral("offer"),
+              QStringLiteral("job centre by phone"), QStringLiteral("answer day"), QStringLiteral("truck dealer"),
               QStringLiteral("buy tractor on instalments"), QStringLiteral("buy semitrailer"),
               QStringLiteral("application letter"), QStringLiteral("hire driver by phone"),
               QStringLiteral("fleet window road train"), QStringLiteral("evenings until the driver starts"),
@@ -117,7 +118,7 @@ void TestPlaythrough::wholeBusiness()
               QStringLiteral("road train cut-scene"), QStringLiteral("delivered and invoiced"),
               QStringLiteral("customer pays"), QStringLiteral("bank statement shown"),
               QStringLiteral("accounting window"), QStringLiteral("save"), QStringLiteral("quit")},
-             20);
+             24);
     if (QTest::currentTestFailed())
         return;
 
