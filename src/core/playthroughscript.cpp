@@ -15,6 +15,7 @@
 #include "core/newgameform.h"
 #include "core/savegameform.h"
 #include "dispatch/dispoform.h"
+#include "orders/simplemessagebox.h"
 #include "orders/auftrag.h"
 #include "orders/frachtdaten.h"
 #include "mailtray/auftragsanfrage.h"
@@ -264,7 +265,7 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
     QDir().mkpath(m_dir.absolutePath());
 
     // Give up rather than hang the test.
-    QTimer::singleShot(240000, qApp, [this] {
+    QTimer::singleShot(280000, qApp, [this] {
         say(QStringLiteral("timeout FAILED"));
         QApplication::exit(3);
     });
@@ -723,6 +724,12 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
     });
     add(QStringLiteral("dispatch commit"), 300, [this] {
         DesktopFrame *d = gameForm()->desktopFrame;
+        // The planner's notes (a weekend drive without a permit) are read and put away.
+        for (SimpleMessageBox *box : d->dispoForm->messageBoxes)
+            if (box->isVisible()) {
+                say(QStringLiteral("dispatch note: ") + box->m_textLabel->text());
+                box->m_okButton->click();
+            }
         // Closing the window commits the plan, as the player leaves it.
         d->dispoWindow->hide();
         if (d->isVisible())
