@@ -10,10 +10,4 @@ scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8
 cd "${BUILD_DIR:-build}"
-# The scripted play-through depends on what random customers order and is
-# not yet reliable: it runs only when asked for.
-EXCLUDE=()
-if [ "${VELKOR_PLAYTHROUGH:-0}" != "1" ]; then
-  EXCLUDE=(-LE playthrough)
-fi
-ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 600 "${EXCLUDE[@]}" "$@"
+ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 600 "$@"
