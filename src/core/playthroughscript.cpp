@@ -65,6 +65,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <cstdio>
@@ -855,7 +856,31 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
         say(QStringLiteral("road train status ") + QString::number(g->fuhrpark.gespanne[m_gespannId].status)
             + QStringLiteral(" on ") + g->currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
         closeDocuments();
-        shot(QStringLiteral("16_ausgeliefert"));
+        // The open invoice in the accounting window.
+        GameForm *form = gameForm();
+        if (!form->desktopFrame || !form->desktopFrame->isVisible())
+            form->onToggleDesktop();
+        DesktopFrame *d = form->desktopFrame;
+        d->m_reweButton->click();
+        auto *tabs = d->reweForm->findChild<QTabWidget *>(QStringLiteral("m_rechnungswesenTab"));
+        auto *offen = d->reweForm->findChild<QWidget *>(QStringLiteral("m_rechnungenTab"));
+        if (tabs && offen)
+            tabs->setCurrentWidget(offen);
+        shot(QStringLiteral("16_offene_rechnung"));
+        d->reweWindow->hide();
+        form->onToggleDesktop();
+        AblageFrame *tray = form->ablageFrame;
+        const int row = zeile(tray, DokumentTyp::KundenRechnung);
+        if (row >= 0) {
+            tray->uebersicht->m_tableWidget->setCurrentCell(row, 0);
+            tray->onShowButtonClicked();
+        } else {
+            say(QStringLiteral("the tray lists no invoice"));
+        }
+        shot(QStringLiteral("16_rechnung"));
+        if (row >= 0)
+            tray->onBackButtonClicked();
+        form->onToggleAblage();
         m_kontoVorZahlung = g->geschaeftsbank.kontostand;
         return Done;
     });
