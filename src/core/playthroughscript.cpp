@@ -176,12 +176,7 @@ PlaythroughScript::Result PlaythroughScript::anrufen(int nummer, const QStringLi
             say(QStringLiteral("nobody answered"));
             return Failed;
         }
-        if (!form->clockFrame->isVisible())
-            form->onToggleClock();
-        ClockFrame *c = form->clockFrame;
-        c->m_forwardButton->click();
-        c->m_stundenSpinBox->setValue(1);
-        c->m_vorspulenButton->click();
+        stundeVor();
         return Wait;
     }
     m_doors = 0;
@@ -218,6 +213,17 @@ PlaythroughScript::Result PlaythroughScript::anrufen(int nummer, const QStringLi
     if (!gesagt)
         say(QStringLiteral("the call went otherwise"));
     return gesagt ? Done : Failed;
+}
+
+void PlaythroughScript::stundeVor()
+{
+    GameForm *form = gameForm();
+    if (!form->clockFrame->isVisible())
+        form->onToggleClock();
+    ClockFrame *c = form->clockFrame;
+    c->m_forwardButton->click();
+    c->m_stundenSpinBox->setValue(1);
+    c->m_vorspulenButton->click();
 }
 
 void PlaythroughScript::escape()
@@ -772,12 +778,7 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             form->toolbarFrame->m_tuerButton->click();
             return Wait;
         }
-        if (!form->clockFrame->isVisible())
-            form->onToggleClock();
-        ClockFrame *c = form->clockFrame;
-        c->m_forwardButton->click();
-        c->m_stundenSpinBox->setValue(1);
-        c->m_vorspulenButton->click();
+        stundeVor();
         return Wait;
     });
     // The map's box of the road train, double-clicked: its cut-scene.
@@ -1049,7 +1050,7 @@ QString PlaythroughScript::zustand()
 bool PlaythroughScript::schreibeZustand(const QString &datei)
 {
     const QString t = zustand();
-    for (const QString &zeile : t.split(QLatin1Char('\n'), QString::SkipEmptyParts))
+    for (const QString &zeile : t.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         say(QStringLiteral("state: ") + zeile);
     QFile f(m_dir.filePath(datei));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(t.toUtf8()) < 0) {

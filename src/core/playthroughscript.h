@@ -56,6 +56,8 @@ private:
     // the clock moved on an hour at a time) and answers with the first
     // preferred beginning each turn; Done once the last one was said.
     Result anrufen(int nummer, const QStringList &lieber, const QString &bild);
+    // The office clock's fast-forward by one hour.
+    void stundeVor();
     // Escape on the 3D view, as the player ends a scene.
     void escape();
 
