@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QList>
 #include <QMap>
 #include <QPointF>
 #include <QString>
+
+#include <memory>
 
 class MapFiliale;
 class MapGespann;
@@ -97,9 +101,11 @@ public:
     void noteStaticChange() { ++m_staticRevision; }
     bool isEditorMode() const { return m_editorMode; }
     // Draws the still items that reach into the scene rectangle (grown by
-    // margin for antialiased edges) with the painter's transform, in the
-    // order a view draws them.
-    void drawStillItems(QPainter *painter, const QRectF &rect, double margin);
+    // margin for antialiased edges) into the picture with that transform,
+    // in the order a view draws them. The map graphics and the roads under
+    // the nodes are drawn meanwhile on two more threads.
+    void drawStillItems(QImage *picture, const QTransform &world, QPainter::RenderHints hints,
+                        const QRectF &rect, double margin);
 
     // Called by items that are being deleted.
     void forgetNode(MapNode *node);
@@ -127,6 +133,9 @@ private:
     QList<MapLink *> m_links;
     QMap<int, MapNode *> m_nodes;
     bool m_clearing = false;
+    QString m_svgPath;
+    // Only ever used by the thread drawing the map graphics.
+    std::unique_ptr<QSvgRenderer> m_graphicsRenderer;
     bool m_editorMode = false;
     quint64 m_staticRevision = 0;
 };

@@ -157,15 +157,10 @@ void MapView::renderTiles(int i0, int j0, int i1, int j1, double scale)
                 QImage::Format_ARGB32_Premultiplied);
     // What the viewport's own background fill would leave under the items.
     area.fill(m_tileFill);
-    {
-        QPainter p(&area);
-        p.setRenderHints(renderHints());
-        // The view's own transform, moved by whole pixels to this area.
-        p.setWorldTransform(QTransform(scale, 0.0, 0.0, scale, -ox, -oy));
-        map->drawStillItems(&p, QRectF(ox / scale, oy / scale, area.width() / scale,
-                                       area.height() / scale),
-                            2.0 / scale);
-    }
+    // The view's own transform, moved by whole pixels to this area.
+    map->drawStillItems(&area, QTransform(scale, 0.0, 0.0, scale, -ox, -oy), renderHints(),
+                        QRectF(ox / scale, oy / scale, area.width() / scale, area.height() / scale),
+                        2.0 / scale);
     for (int j = j0; j <= j1; ++j) {
         for (int i = i0; i <= i1; ++i) {
             const quint64 key = tileKey(i, j);

@@ -13,6 +13,7 @@
 #include "routing/mapscene.h"
 #include "routing/mapview.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -212,6 +213,10 @@ void TestMapView::cachedDrawingShowsWhatPlainDrawingShows()
     check("branch flag added");
     s.scene->removeFiliale(0);
     check("branch flag removed");
+
+    const QImage shown = picture(*s.cached);
+    QDir().mkpath(QStringLiteral("../screenshots"));
+    QVERIFY(shown.save(QStringLiteral("../screenshots/karte_gespanne.png")));
 }
 
 void TestMapView::editorModeDrawsEveryItem()
