@@ -83,6 +83,8 @@ DesktopFrame::DesktopFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent
 
     if (Game *g = Game::instance())
         connect(g, &Game::signalTimeChanged, this, &DesktopFrame::onTimeChanged);
+    // The form's placeholder time must not show until the first tick.
+    onTimeChanged();
     if (parent)
         connect(this, &DesktopFrame::signalEntered, parent, &GameForm::onClearCollision);
     connect(m_browserButton, &QPushButton::clicked, this, &DesktopFrame::onBrowserButtonClicked);

@@ -318,6 +318,9 @@ private slots:
         form->onToggleDesktop();
         DesktopFrame *d = form->desktopFrame;
         QVERIFY(d->isVisible());
+        // The clock shows the game's time before the first tick.
+        QCOMPARE(d->m_clockLabel->text(), game->uhrzeit.toString(QStringLiteral("hh:mm")));
+        QCOMPARE(d->m_dateLabel->text(), game->datum.toString(QStringLiteral("dd.MM.yyyy")));
         QCOMPARE(d->geometry(), QRect(61, 80, 1158, 864));
         QCOMPARE(d->m_stackedWidget->currentIndex(), 9);
         d->m_maxButton->click();
