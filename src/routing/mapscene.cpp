@@ -18,8 +18,10 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSvgItem>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QSaveFile>
+#include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -138,6 +140,7 @@ bool MapScene::createLaender(const QString &path)
 {
     if (!m_renderer->load(path))
         return false;
+    noteStaticChange();
     m_background = new QGraphicsSvgItem();
     m_background->setSharedRenderer(m_renderer);
     m_background->setElementId(QStringLiteral("background"));
@@ -193,6 +196,7 @@ void MapScene::createCityNodes()
 
 void MapScene::clearNetwork()
 {
+    noteStaticChange();
     m_clearing = true;
     const QList<MapLink *> links = m_links;
     m_links.clear();
@@ -390,6 +394,8 @@ bool MapScene::saveMap(const QString &path) const
 
 void MapScene::setGameMode()
 {
+    m_editorMode = false;
+    noteStaticChange();
     const QList<QGraphicsItem *> all = items();
     for (QGraphicsItem *item : all) {
         // Nodes keep reporting moves so that their roads follow.
@@ -401,6 +407,8 @@ void MapScene::setGameMode()
 
 void MapScene::setEditorMode()
 {
+    m_editorMode = true;
+    noteStaticChange();
     const QGraphicsItem::GraphicsItemFlags editable =
         QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable;
     for (MapNode *n : qAsConst(m_nodes)) {
@@ -419,6 +427,7 @@ void MapScene::setEditorMode()
 
 void MapScene::setLinksVisible(bool visible)
 {
+    noteStaticChange();
     for (MapLink *l : qAsConst(m_links)) {
         if (!l->isPlaceholder())
             l->setVisible(visible);
@@ -427,6 +436,7 @@ void MapScene::setLinksVisible(bool visible)
 
 void MapScene::setNullNodesVisible(bool visible)
 {
+    noteStaticChange();
     for (MapNode *n : qAsConst(m_nodes)) {
         if (n->symbol() == 0)
             n->setVisible(visible);
@@ -435,6 +445,7 @@ void MapScene::setNullNodesVisible(bool visible)
 
 bool MapScene::setBackdrop(const QString &path)
 {
+    noteStaticChange();
     delete m_backdrop;
     m_backdrop = new QGraphicsPixmapItem(QPixmap(path));
     m_backdrop->setZValue(0);
@@ -447,6 +458,7 @@ void MapScene::addNode(MapNode *node)
 {
     if (!node)
         return;
+    noteStaticChange();
     MapNode *old = m_nodes.value(node->id(), nullptr);
     if (old && old != node)
         delete old; // a node of the same id replaces the earlier one
@@ -460,6 +472,7 @@ void MapScene::addLink(MapLink *link)
 {
     if (!link)
         return;
+    noteStaticChange();
     link->setOwner(this);
     if (!link->isPlaceholder() && link->scene() != this)
         addItem(link);
@@ -480,6 +493,7 @@ void MapScene::removeNode(MapNode *node)
 
 void MapScene::forgetNode(MapNode *node)
 {
+    noteStaticChange();
     if (m_clearing || !node)
         return;
     if (m_nodes.value(node->id(), nullptr) == node)
@@ -488,6 +502,7 @@ void MapScene::forgetNode(MapNode *node)
 
 void MapScene::forgetLink(MapLink *link)
 {
+    noteStaticChange();
     if (m_clearing || !link)
         return;
     const int i = m_links.indexOf(link);
@@ -511,6 +526,7 @@ MapLink *MapScene::linkAt(int index) const
 
 void MapScene::clearHighlights()
 {
+    noteStaticChange();
     for (MapLink *l : qAsConst(m_links))
         l->setHighlighted(false);
 }
@@ -530,6 +546,7 @@ void MapScene::addFiliale(int filialeId)
     auto *flag = new MapFiliale(filialeId, m_renderer);
     flag->setPos(at.x() + 4.0, at.y() - 35.0);
     addItem(flag);
+    noteStaticChange();
     m_filialen.insert(filialeId, flag);
 }
 
@@ -557,6 +574,8 @@ void MapScene::addGespann(int gespannId)
 
 void MapScene::removeFiliale(int filialeId)
 {
+    if (m_filialen.contains(filialeId))
+        noteStaticChange();
     delete m_filialen.take(filialeId);
 }
 
@@ -577,6 +596,46 @@ void MapScene::moveGespann(int gespannId)
     const QPointF p = it->getPosition();
     box->setPos(qMax(0.0, p.x()), qMax(0.0, p.y()));
     box->update();
+}
+
+bool MapScene::isMovingItem(const QGraphicsItem *item)
+{
+    return item && dynamic_cast<const MapGespann *>(item->topLevelItem());
+}
+
+void MapScene::drawStillItems(QPainter *painter, const QRectF &rect, double margin)
+{
+    // Found in stacking order, children (labels) right after their node.
+    const QList<QGraphicsItem *> found = items(rect.adjusted(-margin, -margin, margin, margin),
+                                               Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+    const QTransform world = painter->worldTransform();
+    // Painted straight into the caller's picture: the items' own pixmap
+    // caches would only be filled to be copied once.
+    QStyleOptionGraphicsItem option;
+    for (QGraphicsItem *item : found) {
+        if (isMovingItem(item) || !item->isVisible()
+            || (item->flags() & QGraphicsItem::ItemHasNoContents))
+            continue;
+        const qreal opacity = item->effectiveOpacity();
+        if (opacity <= 0.0)
+            continue;
+        const QRectF bounds = item->boundingRect();
+        option.state = QStyle::State_None;
+        if (item->isEnabled())
+            option.state |= QStyle::State_Enabled;
+        if (item->isSelected())
+            option.state |= QStyle::State_Selected;
+        if (item->hasFocus())
+            option.state |= QStyle::State_HasFocus;
+        option.rect = bounds.toRect();
+        option.exposedRect = bounds;
+        option.styleObject = item->toGraphicsObject();
+        painter->save();
+        painter->setWorldTransform(item->sceneTransform() * world);
+        painter->setOpacity(opacity);
+        item->paint(painter, &option, nullptr);
+        painter->restore();
+    }
 }
 
 MapFiliale *MapScene::filiale(int filialeId) const
