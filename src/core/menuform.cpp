@@ -16,6 +16,7 @@
 #include "core/progressform.h"
 #include "core/savegameform.h"
 #include "core/settings.h"
+#include "platform/gametime.h"
 
 #include <QDate>
 #include <QLabel>
@@ -185,7 +186,7 @@ void MenuForm::onMainMenuExitClicked()
 void MenuForm::onNewGameOkClicked()
 {
     GameParams params;
-    params.startDate = QDate::currentDate();
+    params.startDate = GameTime::startDate();
     params.startTime = QTime(8, 0);
     params.vorname = m_newGameForm->m_vornameEdit->text();
     params.nachname = m_newGameForm->m_nachnameEdit->text();

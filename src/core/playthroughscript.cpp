@@ -7,10 +7,18 @@
 #include "core/loadgameform.h"
 #include "core/mainform.h"
 #include "core/menuform.h"
+#include "core/mainmenuform.h"
+#include "core/exitform.h"
+#include "company/mitarbeiter.h"
+#include "fleet/gespann.h"
+#include "fleet/lkw.h"
 #include "core/newgameform.h"
 #include "core/savegameform.h"
 #include "dispatch/dispoform.h"
 #include "orders/auftrag.h"
+#include "orders/frachtdaten.h"
+#include "mailtray/auftragsanfrage.h"
+#include "web/lkwhaendler.h"
 #include "dispatch/dispokundeform.h"
 #include "fleet/fuhrparkform.h"
 #include "fleet/lkwkategorie.h"
@@ -24,9 +32,18 @@
 #include "office/desktopframe.h"
 #include "office/desktopwindow.h"
 #include "office/gameform.h"
+#include "office/toolbarframe.h"
+#include "office/clockframe.h"
+#include "routing/mapform.h"
+#include "routing/mapgespann.h"
+#include "routing/mapscene.h"
+#include "fleet/gespannstatus.h"
+#include "fleet/tourstation.h"
+#include "engine3d/glwidget.h"
 #include "organiser/telefonframe.h"
 #include "platform/gametime.h"
 #include "platform/paths.h"
+#include "platform/winrand.h"
 #include "web/browserform.h"
 #include "web/lkwdetailform.h"
 #include "web/lkwgekauftform.h"
@@ -38,6 +55,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QTextStream>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
@@ -66,6 +87,31 @@ int zeileMitId(QTableWidget *t, int id)
 }
 
 const char *const savegameName = "Durchspiel";
+
+// The places of the cheapest curtain-sided semitrailer the dealer sells.
+const int planenPlaetze = 34;
+
+// A load one plain semitrailer carries in one trip: not cooled, not
+// oversize, within Europe, and no more pallets than it has places.
+bool passt(const Frachtdaten &f)
+{
+    Game *g = Game::instance();
+    if ((f.ausstattung & Sonderausstattung::Kuehlung) || Datenbank::waren.value(f.ware).uebergroesse)
+        return false;
+    if (!g->kunden.isValid(f.sender) || !g->kunden.isValid(f.empfaenger))
+        return false;
+    if (g->kunden.getKunde(f.sender).stadt >= 10000 || g->kunden.getKunde(f.empfaenger).stadt >= 10000)
+        return false;
+    return f.menge >= 1 && f.menge <= planenPlaetze;
+}
+
+int passendeAnfragen()
+{
+    int n = 0;
+    for (const Auftragsanfrage &a : qAsConst(Game::instance()->ablage.anfragen))
+        n += a.status == Auftragsanfrage::Offen && passt(a.daten) ? 1 : 0;
+    return n;
+}
 
 } // namespace
 
@@ -97,7 +143,8 @@ bool PlaythroughScript::closeDocuments()
     for (QWidget *w : screen->findChildren<QWidget *>()) {
         const QByteArray cls = w->metaObject()->className();
         if (!w->isVisible()
-            || (cls != "EGLizenzForm" && cls != "VersicherungForm" && cls != "TutorialFrame" && cls != "InfoFrame"))
+            || (cls != "EGLizenzForm" && cls != "VersicherungForm" && cls != "TutorialFrame" && cls != "InfoFrame"
+                && cls != "KrankmeldungForm"))
             continue;
         if (auto *close = w->findChild<QAbstractButton *>(QStringLiteral("m_closeButton"))) {
             close->click();
@@ -108,18 +155,41 @@ bool PlaythroughScript::closeDocuments()
     return !(g && g->formOffen);
 }
 
-bool PlaythroughScript::endDaysUntil(const std::function<bool()> &done, int maxDays)
+void PlaythroughScript::escape()
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(m_main->glWidget, &press);
+    QApplication::sendEvent(m_main->glWidget, &release);
+}
+
+PlaythroughScript::Result PlaythroughScript::endDaysUntil(const std::function<bool()> &done, int maxDoors)
 {
     Game *g = Game::instance();
-    for (int i = 0; g && i < maxDays * 4 && !done(); ++i) {
-        closeDocuments();
-        g->paused = false;
-        g->formOffen = false;
-        // Six hours at a time: the fleet's steps, the post and the night run as on a played day.
-        g->fastForward(g->currentDateTime().addSecs(6 * 3600), false);
-        QCoreApplication::processEvents();
+    GameForm *form = gameForm();
+    if (!g || !form)
+        return Failed;
+    if (m_main->glWidget->isVisible()) {
+        // The evening at home: the player skips its scenes.
+        escape();
+        return Wait;
     }
-    return done();
+    if (!form->isVisible() || g->paused || !closeDocuments())
+        return Wait;
+    if (done()) {
+        say(QStringLiteral("%1 evenings, now %2").arg(m_doors)
+                .arg(g->currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"))));
+        m_doors = 0;
+        return Done;
+    }
+    if (m_doors >= maxDoors) {
+        say(QStringLiteral("not reached after %1 evenings").arg(m_doors));
+        m_doors = 0;
+        return Failed;
+    }
+    ++m_doors;
+    form->toolbarFrame->m_tuerButton->click();
+    return Wait;
 }
 
 PlaythroughScript::PlaythroughScript(MainForm *mainForm)
@@ -138,6 +208,11 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
 
     MenuForm *menu = m_main->menuForm;
     add(QStringLiteral("menu"), 1500, [menu] { return menu->isVisible() ? Done : Wait; });
+    if (qgetenv("VELKOR_PLAYTHROUGH_PHASE") == "laden") {
+        addLoadSteps();
+        QTimer::singleShot(0, this, &PlaythroughScript::next);
+        return;
+    }
     add(QStringLiteral("new game"), 300, [this, menu] {
         menu->onMainMenuNewClicked();
         NewGameForm *f = menu->newGameForm();
@@ -149,6 +224,14 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
         shot(QStringLiteral("01_neues_spiel"));
         if (!f->m_okButton->isEnabled())
             return Failed;
+        // The same customers on every run: the seed the test passes on, or a fixed one.
+        const uint32_t seed = qEnvironmentVariableIsSet("VELKOR_SEED")
+            ? uint32_t(qEnvironmentVariable("VELKOR_SEED").toULong())
+            : 20270301u;
+        WinRand::fixStartSeed(seed);
+        // A Monday ten days before a month's end: the hired driver starts on the 1st.
+        GameTime::fixStartDate(QDate(2027, 3, 22));
+        say(QStringLiteral("seed %1").arg(seed));
         f->m_okButton->click();
         return Done;
     });
@@ -167,12 +250,13 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
     add(QStringLiteral("order request"), 500, [this] {
         Game *g = Game::instance();
         GameForm *form = gameForm();
-        if (g->ablage.anfragen.size() < 3) {
+        // Three requests one plain semitrailer can carry.
+        if (passendeAnfragen() < 3) {
             const int land = Datenbank::stadt.value(g->standortId).land;
-            for (int i = 0; i < 60 && g->ablage.anfragen.size() < 3; ++i)
-                g->ablage.addAuftragsanfrage(g->kunden.randomKunde(i < 30 ? land : 1));
+            for (int i = 0; i < 200 && passendeAnfragen() < 3; ++i)
+                g->ablage.addAuftragsanfrage(g->kunden.randomKunde(i < 100 ? land : 1));
             emit g->ablage.signalDataChanged();
-            viaModel(QStringLiteral("order requests (the first morning brought too few)"));
+            viaModel(QStringLiteral("order requests (the first morning brought too few that fit a plain semitrailer)"));
         }
         if (g->ablage.anfragen.isEmpty()) {
             say(QStringLiteral("no customer sends a request"));
@@ -194,7 +278,10 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
         // Rates well below the customers' own, so an offer is accepted.
         g->rechnungswesen.fahrtkosten = g->minKostenKilometer() / 2;
         viaModel(QStringLiteral("low rates for the offer"));
-        const QList<int> nummern = g->ablage.anfragen.keys().mid(0, 3);
+        QList<int> nummern;
+        for (const Auftragsanfrage &a : qAsConst(g->ablage.anfragen))
+            if (nummern.size() < 3 && a.status == Auftragsanfrage::Offen && passt(a.daten))
+                nummern.append(a.nummer);
         for (int nr : nummern) {
             QTableWidget *t = tray->uebersicht->m_tableWidget;
             int row = -1;
@@ -219,14 +306,18 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             tray->onBackButtonClicked();
         }
         say(QString::number(g->ablage.auftragsangebote.size()) + QStringLiteral(" offers sent"));
+        for (const Angebot &angebot : qAsConst(g->ablage.auftragsangebote))
+            m_antworttag = qMax(m_antworttag, Ablage::antworttag(angebot));
         return g->ablage.auftragsangebote.isEmpty() ? Failed : Done;
+    });
+    // The answers come with the morning post of their day: the morning after has them.
+    add(QStringLiteral("evenings until the answer day"), 150, [this] {
+        Game *g = Game::instance();
+        const QDate tag = m_antworttag;
+        return endDaysUntil([g, tag] { return g->datum > tag; }, 14);
     });
     add(QStringLiteral("answer day"), 300, [this] {
         Game *g = Game::instance();
-        QDate tag;
-        for (const Angebot &angebot : qAsConst(g->ablage.auftragsangebote))
-            tag = qMax(tag, Ablage::antworttag(angebot));
-        endDaysUntil([g, tag] { return g->datum > tag || (g->datum == tag && g->uhrzeit >= QTime(12, 0)); }, 14);
         say(QStringLiteral("%1 orders, %2 refusals").arg(g->auftragsverwaltung.auftraege.size())
                 .arg(g->ablage.auftragsabsagen.size()));
         if (g->auftragsverwaltung.auftraege.isEmpty() || g->ablage.auftragsbestaetigungen.isEmpty())
@@ -272,7 +363,20 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
         h->uebersichtForm->m_lkwAuswahlCombo->setCurrentIndex(kategorie + 1);
         if (h->uebersichtForm->m_lkwListWidget->count() == 0)
             return Failed;
-        h->uebersichtForm->m_lkwListWidget->setCurrentRow(0);
+        // The first (cheapest) one; a semitrailer without cooling and with the places the loads need.
+        QListWidget *liste = h->uebersichtForm->m_lkwListWidget;
+        int zeile = kategorie == LkwKategorie::Auflieger ? -1 : 0;
+        for (int r = 0; r < liste->count() && zeile < 0; ++r) {
+            const int index = liste->item(r)->data(Qt::UserRole).toInt();
+            const LkwTypInfo typ = Datenbank::lkwtyp.value(g->lkwHaendler.angebote.value(index).lkwTypId);
+            if (!typ.kuehlung && typ.palettenstellplaetze >= planenPlaetze)
+                zeile = r;
+        }
+        if (zeile < 0) {
+            say(QStringLiteral("the dealer has no plain semitrailer"));
+            return Failed;
+        }
+        liste->setCurrentRow(zeile);
         shot(bild + QStringLiteral("_katalog"));
         h->uebersichtForm->m_showButton->click();
         if (!raten && !h->detailForm->m_buyButton->isEnabled()) {
@@ -412,29 +516,44 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             ? Done
             : Failed;
     });
+    // New hires start on the first of the next month.
+    add(QStringLiteral("evenings until the driver starts"), 150, [this] {
+        Game *g = Game::instance();
+        if (DesktopFrame *d = gameForm()->desktopFrame)
+            d->fuhrparkWindow->hide();
+        const int id = m_fahrerId;
+        return endDaysUntil([g, id] {
+            return g->personal.mitarbeiter.value(id).status == Mitarbeiter::Aktiv;
+        }, 35);
+    });
     add(QStringLiteral("fleet window driver"), 400, [this] {
         Game *g = Game::instance();
-        FuhrparkForm *f = gameForm()->desktopFrame->fuhrparkForm;
+        GameForm *form = gameForm();
+        if (!form->desktopFrame || !form->desktopFrame->isVisible())
+            form->onToggleDesktop();
+        form->desktopFrame->m_fuhrparkButton->click();
+        FuhrparkForm *f = form->desktopFrame->fuhrparkForm;
         f->m_tabWidget->setCurrentIndex(3);
-        const int schon = g->fuhrpark.gespanne[m_gespannId].fahrerId;
-        if (schon != -1)
-            say(QStringLiteral("the road train has driver %1 already; the new hire (%2) starts on the first of the month")
-                    .arg(schon)
-                    .arg(m_fahrerId));
-        f->m_fahrzeugeTable->selectRow(qMax(0, zeileMitId(f->m_fahrzeugeTable, m_gespannId)));
-        f->m_fahrerTable->selectRow(qMax(0, zeileMitId(f->m_fahrerTable, m_fahrerId)));
-        if (f->m_fahrerZuordnenButton->isEnabled())
-            f->m_fahrerZuordnenButton->click();
-        shot(QStringLiteral("12_fuhrpark_fahrer"));
-        if (g->fuhrpark.gespanne[m_gespannId].fahrerId == -1) {
-            const QString grund = g->fuhrpark.fahrerZuweisen(m_gespannId, m_fahrerId);
-            if (g->fuhrpark.gespanne[m_gespannId].fahrerId == -1) {
-                say(QStringLiteral("driver refused: ") + grund);
-                return Failed;
-            }
-            viaModel(QStringLiteral("driver assignment"));
+        const int fahrzeug = zeileMitId(f->m_fahrzeugeTable, m_gespannId);
+        const int fahrer = zeileMitId(f->m_fahrerTable, m_fahrerId);
+        if (fahrzeug < 0 || fahrer < 0) {
+            say(QStringLiteral("the Fahrer tab lists road train row %1, driver row %2").arg(fahrzeug).arg(fahrer));
+            return Failed;
         }
-        gameForm()->desktopFrame->fuhrparkWindow->hide();
+        f->m_fahrzeugeTable->selectRow(fahrzeug);
+        f->m_fahrerTable->selectRow(fahrer);
+        if (!f->m_fahrerZuordnenButton->isEnabled()) {
+            say(QStringLiteral("the assign button is disabled"));
+            return Failed;
+        }
+        f->m_fahrerZuordnenButton->click();
+        shot(QStringLiteral("12_fuhrpark_fahrer"));
+        if (g->fuhrpark.gespanne[m_gespannId].fahrerId != m_fahrerId) {
+            say(QStringLiteral("the road train's driver is %1, not the hired %2")
+                    .arg(g->fuhrpark.gespanne[m_gespannId].fahrerId).arg(m_fahrerId));
+            return Failed;
+        }
+        form->desktopFrame->fuhrparkWindow->hide();
         return Done;
     });
 
@@ -459,10 +578,12 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
                 || !dispo->m_zuweisenButton->isEnabled())
                 continue;
             const int auftragNr = s->auftragNr;
+            const int menge = s->menge;
             dispo->m_zuweisenButton->click();
             if (!dispo->kundeWindow->isVisible())
                 continue;
-            if (!dispo->kundeForm->m_okButton->isEnabled()) {
+            if (!dispo->kundeForm->m_okButton->isEnabled()
+                || dispo->kundeForm->m_mengeSpinBox->value() != menge) {
                 say(QStringLiteral("the road train cannot take order ") + QString::number(auftragNr));
                 dispo->kundeForm->m_cancelButton->click();
                 continue;
@@ -472,13 +593,11 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             geplant = true;
         }
         if (!geplant) {
-            // The customers drew only goods this road train cannot carry
-            // (cooled or oversize loads): the rest of the run has no order.
-            say(QStringLiteral("stopped early: no consignment fits the road train (road trains %1, consignments %2)")
+            // Only loads a plain semitrailer takes were offered for.
+            say(QStringLiteral("no consignment fits the road train (road trains %1, consignments %2)")
                     .arg(dispo->m_gespannTable->rowCount())
                     .arg(dispo->m_sendungenTable->rowCount()));
-            QApplication::exit(0);
-            return Done;
+            return Failed;
         }
         say(QStringLiteral("order ") + QString::number(m_auftragNr) + QStringLiteral(" planned as a direct delivery"));
         shot(QStringLiteral("13_disposition"));
@@ -492,46 +611,148 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             gameForm()->onToggleDesktop();
         return Done;
     });
-    add(QStringLiteral("delivered and invoiced"), 300, [this] {
+    // Evenings until the day of the road train's next stop, then the
+    // clock an hour at a time until it is on the road.
+    add(QStringLiteral("road train on the road"), 150, [this] {
+        Game *g = Game::instance();
+        GameForm *form = gameForm();
+        const int id = m_gespannId;
+        const auto unterwegs = [g, id] { return g->fuhrpark.gespanne.value(id).status == GespannStatus::Tour; };
+        if (m_main->glWidget->isVisible()) {
+            escape();
+            return Wait;
+        }
+        if (!form->isVisible() || g->paused || !closeDocuments())
+            return Wait;
+        if (unterwegs()) {
+            if (form->clockFrame->isVisible())
+                form->clockFrame->m_closeButton->click();
+            say(QStringLiteral("on the road on ") + g->currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+            return Done;
+        }
+        if (++m_doors > 150) {
+            say(QStringLiteral("the road train never set off"));
+            return Failed;
+        }
+        QDate naechster;
+        for (const TourStation &st : g->fuhrpark.gespanne.value(id).tourStationen)
+            if (st.erledigt == 0 && !naechster.isValid())
+                naechster = st.geplant.date();
+        if (!naechster.isValid()) {
+            say(QStringLiteral("the road train has no open stop left"));
+            return Failed;
+        }
+        if (naechster > g->datum) {
+            form->toolbarFrame->m_tuerButton->click();
+            return Wait;
+        }
+        if (!form->clockFrame->isVisible())
+            form->onToggleClock();
+        ClockFrame *c = form->clockFrame;
+        c->m_forwardButton->click();
+        c->m_stundenSpinBox->setValue(1);
+        c->m_vorspulenButton->click();
+        return Wait;
+    });
+    // The map's box of the road train, double-clicked: its cut-scene.
+    add(QStringLiteral("map road train"), 300, [this] {
+        GameForm *form = gameForm();
+        m_doors = 0;
+        if (!form->desktopFrame || !form->desktopFrame->isVisible())
+            form->onToggleDesktop();
+        DesktopFrame *d = form->desktopFrame;
+        d->m_karteButton->click();
+        MapForm *karte = d->mapForm;
+        if (!d->mapWindow->isVisible()) {
+            say(QStringLiteral("the map did not open"));
+            return Failed;
+        }
+        karte->centerOnGespann(m_gespannId);
+        QCoreApplication::processEvents();
+        MapGespann *box = karte->scene()->gespann(m_gespannId);
+        auto *view = karte->findChild<QGraphicsView *>(QStringLiteral("m_graphicsView"));
+        if (!box || !view) {
+            say(QStringLiteral("the map shows no box for the road train"));
+            return Failed;
+        }
+        shot(QStringLiteral("14_karte_gespann"));
+        m_szenenVorher = m_main->glWidget->scenesStarted();
+        const QPoint p = view->mapFromScene(box->sceneBoundingRect().center());
+        QWidget *vp = view->viewport();
+        const QPoint global = vp->mapToGlobal(p);
+        for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                 QEvent::MouseButtonRelease}) {
+            QMouseEvent e(typ, p, global, Qt::LeftButton,
+                          typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(vp, &e);
+        }
+        return Done;
+    });
+    add(QStringLiteral("road train cut-scene"), 800, [this] {
+        if (!m_main->glWidget->isVisible() || m_main->glWidget->scenesStarted() == m_szenenVorher) {
+            say(QStringLiteral("the double click started no scene"));
+            return Failed;
+        }
+        shot(QStringLiteral("15_gespann_szene"));
+        escape();
+        return Done;
+    });
+    add(QStringLiteral("back in the office"), 300, [this] {
+        Game *g = Game::instance();
+        GameForm *form = gameForm();
+        if (m_main->glWidget->isVisible() || !form->isVisible() || g->paused)
+            return Wait;
+        DesktopFrame *d = form->desktopFrame;
+        d->mapWindow->hide();
+        if (d->isVisible())
+            form->onToggleDesktop();
+        return Done;
+    });
+    add(QStringLiteral("evenings until delivered"), 150, [this] {
         Game *g = Game::instance();
         const int nr = m_auftragNr;
         // A late delivery's invoice may be paid in the same night it is written.
-        const bool ok = endDaysUntil([g, nr] {
+        const Result r = endDaysUntil([g, nr] {
             return g->auftragsverwaltung.hasRechnung(nr)
                 || g->auftragsverwaltung.auftraege.value(nr).status == Auftragsstatus::Abgeschlossen;
-        }, 20);
-        say(QStringLiteral("road train status ") + QString::number(g->fuhrpark.gespanne[m_gespannId].status)
-            + QStringLiteral(" on ") + g->currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
-        viaModel(QStringLiteral("ending the days (the night's fast-forward)"));
-        if (!ok) {
+        }, 25);
+        if (r == Failed) {
             const Gespann &s = g->fuhrpark.gespanne[m_gespannId];
             say(QStringLiteral("driver %1 status %2, stations %3").arg(s.fahrerId)
                     .arg(g->personal.mitarbeiter.value(s.fahrerId).status).arg(s.tourStationen.size()));
             for (int i = 0; i < g->logMessages.size() && i < 15; ++i)
                 say(QStringLiteral("log: ") + g->logMessages.at(i).text);
         }
+        return r;
+    });
+    add(QStringLiteral("delivered and invoiced"), 300, [this] {
+        Game *g = Game::instance();
+        say(QStringLiteral("road train status ") + QString::number(g->fuhrpark.gespanne[m_gespannId].status)
+            + QStringLiteral(" on ") + g->currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
         closeDocuments();
-        shot(QStringLiteral("14_ausgeliefert"));
+        shot(QStringLiteral("16_ausgeliefert"));
         m_kontoVorZahlung = g->geschaeftsbank.kontostand;
-        return ok ? Done : Failed;
+        return Done;
+    });
+    add(QStringLiteral("evenings until the customer pays"), 150, [this] {
+        Game *g = Game::instance();
+        const int nr = m_auftragNr;
+        return endDaysUntil([g, nr] {
+            for (const Rechnung &r : g->rechnungswesen.rechnungen)
+                if (r.auftrag == nr)
+                    return false;
+            return true;
+        }, 45);
     });
     add(QStringLiteral("customer pays"), 300, [this] {
         Game *g = Game::instance();
-        const int nr = m_auftragNr;
-        const auto offen = [g, nr] {
-            for (const Rechnung &r : g->rechnungswesen.rechnungen)
-                if (r.auftrag == nr)
-                    return true;
-            return false;
-        };
-        const bool ok = endDaysUntil([&] { return !offen(); }, 40);
         bool gemeldet = false;
         for (const LogMessage &m : qAsConst(g->logMessages))
             if (m.text.contains(QStringLiteral(" hat Rechnung ")) && m.text.endsWith(QStringLiteral(" bezahlt.")))
                 gemeldet = true;
         say(QStringLiteral("invoice paid by ") + g->datum.toString(QStringLiteral("dd.MM.yyyy"))
             + (gemeldet ? QString() : QStringLiteral(", but no payment in the log")));
-        return ok && gemeldet ? Done : Failed;
+        return gemeldet ? Done : Failed;
     });
     add(QStringLiteral("bank statement"), 300, [this] {
         GameForm *form = gameForm();
@@ -547,7 +768,7 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
         auto *umsatz = gameForm()->desktopFrame->browserForm->findChild<GeschaeftsbankUmsatzForm *>();
         if (!umsatz || !umsatz->isVisible())
             return Wait;
-        shot(QStringLiteral("15_geschaeftsbank_kontoauszug"));
+        shot(QStringLiteral("17_geschaeftsbank_kontoauszug"));
         return Done;
     });
     add(QStringLiteral("accounting window"), 300, [this] {
@@ -556,22 +777,20 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
         d->m_reweButton->click();
         if (!d->reweWindow->isVisible())
             return Failed;
-        shot(QStringLiteral("16_rechnungswesen"));
+        shot(QStringLiteral("18_rechnungswesen"));
         d->reweWindow->hide();
         gameForm()->onToggleDesktop();
         return Done;
     });
 
-    // Save, load it back and compare.
+    // Save through the menu, keep the state it holds, and quit: the second
+    // start (VELKOR_PLAYTHROUGH_PHASE=laden) loads it and compares.
     add(QStringLiteral("save"), 400, [this, menu] {
-        Game *g = Game::instance();
-        m_konto = g->geschaeftsbank.kontostand;
-        m_privat = g->privatbank.kontostand;
-        m_lkws = g->fuhrpark.lkws.size();
-        m_auftraege = g->auftragsverwaltung.auftraege.size();
-        m_mitarbeiter = g->personal.mitarbeiter.size();
         m_main->onOpenMenu();
-        menu->onMainMenuSaveClicked();
+        // The menu holds the clock: this is the state the file keeps.
+        if (!schreibeZustand(QStringLiteral("zustand_gespeichert.txt")))
+            return Failed;
+        menu->mainMenuForm()->m_saveButton->click();
         SaveGameForm *save = menu->saveGameForm();
         save->m_nameEdit->setText(QLatin1String(savegameName));
         const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-1);
@@ -584,43 +803,110 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
             return Failed;
         return Done;
     });
-    add(QStringLiteral("load"), 600, [this, menu] {
-        menu->onMainMenuLoadClicked();
-        menu->confirmNewGameForm()->m_noButton->click();
-        LoadGameForm *load = menu->loadGameForm();
-        for (int i = 0; i < load->m_listWidget->count(); ++i)
-            if (load->m_listWidget->item(i)->text() == QLatin1String(savegameName))
-                load->m_listWidget->setCurrentRow(i);
-        shot(QStringLiteral("17_spiel_laden"));
-        if (load->selectedFileName() != QLatin1String(savegameName) + QStringLiteral(".sav"))
+    add(QStringLiteral("quit"), 300, [this, menu] {
+        say(QStringLiteral("done"));
+        menu->mainMenuForm()->m_exitButton->click();
+        if (!menu->exitForm()->isVisible())
             return Failed;
-        load->m_loadButton->click();
-        return Done;
-    });
-    add(QStringLiteral("loaded state"), 600, [this] {
-        GameForm *form = gameForm();
-        Game *g = Game::instance();
-        if (!form || !form->isVisible() || !g)
-            return Wait;
-        closeDocuments();
-        shot(QStringLiteral("18_geladen"));
-        const bool gleich = g->geschaeftsbank.kontostand == m_konto && g->privatbank.kontostand == m_privat
-            && g->fuhrpark.lkws.size() == m_lkws && g->auftragsverwaltung.auftraege.size() == m_auftraege
-            && g->personal.mitarbeiter.size() == m_mitarbeiter;
-        say(QStringLiteral("balance %1 / %2, vehicles %3, orders %4, staff %5 after loading")
-                .arg(g->geschaeftsbank.kontostand)
-                .arg(g->privatbank.kontostand)
-                .arg(g->fuhrpark.lkws.size())
-                .arg(g->auftragsverwaltung.auftraege.size())
-                .arg(g->personal.mitarbeiter.size()));
-        return gleich ? Done : Failed;
-    });
-    add(QStringLiteral("end"), 300, [this] {
-        say(m_failed ? QStringLiteral("finished with failures") : QStringLiteral("done"));
-        m_main->onExitProgram();
+        menu->exitForm()->m_okButton->click();
         return Done;
     });
     QTimer::singleShot(0, this, &PlaythroughScript::next);
+}
+
+void PlaythroughScript::addLoadSteps()
+{
+    MenuForm *menu = m_main->menuForm;
+    add(QStringLiteral("load"), 600, [this, menu] {
+        menu->mainMenuForm()->m_loadButton->click();
+        LoadGameForm *load = menu->loadGameForm();
+        if (!load->isVisible())
+            return Failed;
+        for (int i = 0; i < load->m_listWidget->count(); ++i)
+            if (load->m_listWidget->item(i)->text() == QLatin1String(savegameName))
+                load->m_listWidget->setCurrentRow(i);
+        shot(QStringLiteral("19_spiel_laden"));
+        if (load->selectedFileName() != QLatin1String(savegameName) + QStringLiteral(".sav"))
+            return Failed;
+        load->m_loadButton->click();
+        // The file is read before the click returns; the clock has not moved yet.
+        if (!Game::instance() || !gameForm())
+            return Failed;
+        return schreibeZustand(QStringLiteral("zustand_geladen.txt")) ? Done : Failed;
+    });
+    add(QStringLiteral("loaded state"), 600, [this] {
+        GameForm *form = gameForm();
+        if (!form || !form->isVisible())
+            return Wait;
+        closeDocuments();
+        shot(QStringLiteral("20_geladen"));
+        QFile vorher(m_dir.filePath(QStringLiteral("zustand_gespeichert.txt")));
+        QFile nachher(m_dir.filePath(QStringLiteral("zustand_geladen.txt")));
+        if (!vorher.open(QIODevice::ReadOnly) || !nachher.open(QIODevice::ReadOnly))
+            return Failed;
+        const QList<QByteArray> a = vorher.readAll().split('\n');
+        const QList<QByteArray> b = nachher.readAll().split('\n');
+        bool gleich = a.size() == b.size();
+        for (int i = 0; i < qMax(a.size(), b.size()); ++i)
+            if (a.value(i) != b.value(i)) {
+                say(QStringLiteral("differs: saved \"%1\", loaded \"%2\"")
+                        .arg(QString::fromUtf8(a.value(i)), QString::fromUtf8(b.value(i))));
+                gleich = false;
+            }
+        return gleich ? Done : Failed;
+    });
+    add(QStringLiteral("quit"), 300, [this, menu] {
+        say(QStringLiteral("done"));
+        m_main->onOpenMenu();
+        menu->mainMenuForm()->m_exitButton->click();
+        if (!menu->exitForm()->isVisible())
+            return Failed;
+        menu->exitForm()->m_okButton->click();
+        return Done;
+    });
+}
+
+QString PlaythroughScript::zustand()
+{
+    Game *g = Game::instance();
+    QString t;
+    QTextStream out(&t);
+    out << "Datum " << g->currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) << '\n';
+    out << "Geschäftsbank " << g->geschaeftsbank.kontostand << '\n';
+    out << "Privatbank " << g->privatbank.kontostand << '\n';
+    for (const Lkw &l : qAsConst(g->fuhrpark.lkws))
+        out << "Fahrzeug " << l.id << " Typ " << l.lkwTypId << " " << l.kennzeichen << " Gespann " << l.gespannId
+            << " km " << l.kilometerstand << " Preis " << l.preis << " Kredit " << l.kreditId << '\n';
+    for (const Gespann &s : qAsConst(g->fuhrpark.gespanne)) {
+        out << "Gespann " << s.id << " Status " << s.status << " Zug " << s.zugmaschineId << " Anhänger "
+            << s.anhaengerId << " Fahrer " << s.fahrerId << " Plätze " << s.stellplaetze << " Stationen";
+        for (const TourStation &st : s.tourStationen)
+            out << ' ' << st.art << '/' << st.stadtId << '/' << st.erledigt << '/' << st.menge;
+        out << '\n';
+    }
+    for (const Auftrag &a : qAsConst(g->auftragsverwaltung.auftraege))
+        out << "Auftrag " << a.nummer << " Status " << a.status << " Preis " << a.preis << " offen "
+            << a.offeneMenge << " Ware " << a.frachtdaten.ware << " Menge " << a.frachtdaten.menge << '\n';
+    out << "Sendungen " << g->auftragsverwaltung.sendungen.size() << '\n';
+    out << "Rechnungen " << g->rechnungswesen.rechnungen.size() << '\n';
+    for (const Mitarbeiter &m : qAsConst(g->personal.mitarbeiter))
+        out << "Mitarbeiter " << m.id << " Beruf " << m.beruf << " Status " << m.status << " Gehalt " << m.gehalt
+            << " Filiale " << m.filiale << " Gespann " << m.zugewiesen << '\n';
+    out.flush();
+    return t;
+}
+
+bool PlaythroughScript::schreibeZustand(const QString &datei)
+{
+    const QString t = zustand();
+    for (const QString &zeile : t.split(QLatin1Char('\n'), QString::SkipEmptyParts))
+        say(QStringLiteral("state: ") + zeile);
+    QFile f(m_dir.filePath(datei));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(t.toUtf8()) < 0) {
+        say(QStringLiteral("could not write ") + f.fileName());
+        return false;
+    }
+    return true;
 }
 
 void PlaythroughScript::add(const QString &name, int delayMs, std::function<Result()> run)
@@ -638,7 +924,7 @@ void PlaythroughScript::next()
         const Step step = m_steps.first();
         const Result r = step.run();
         if (r == Wait) {
-            if (++m_retries > 120) {
+            if (++m_retries > 400) {
                 say(step.name + QStringLiteral(" FAILED (did not come about)"));
                 QApplication::exit(5);
                 return;

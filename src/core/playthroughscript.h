@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDir>
 #include <QObject>
 #include <QString>
@@ -39,15 +40,26 @@ private:
     void say(const QString &text);
     void viaModel(const QString &step);
     GameForm *gameForm() const;
+    // The second start: load the savegame of the first and compare.
+    void addLoadSteps();
+    // Balances, vehicles, road trains, orders, staff and date, one line each.
+    static QString zustand();
+    bool schreibeZustand(const QString &datei);
     // Puts away the documents and hints that greet the player.
     bool closeDocuments();
-    // Ends days (the night's fast-forward) until done() holds or maxDays pass.
-    bool endDaysUntil(const std::function<bool()> &done, int maxDays);
+    // One move of the player towards done(): a document put away, an
+    // evening scene ended with Escape, or the office door. Done once done()
+    // holds in the office, Failed after maxDoors evenings.
+    Result endDaysUntil(const std::function<bool()> &done, int maxDoors);
+    // Escape on the 3D view, as the player ends a scene.
+    void escape();
 
     MainForm *m_main;
     QDir m_dir;
     QList<Step> m_steps;
     int m_retries = 0;
+    int m_doors = 0;
+    int m_szenenVorher = 0;
     bool m_failed = false;
 
     int m_auftragNr = -1;
@@ -55,11 +67,6 @@ private:
     int m_fahrerId = -1;
     int m_bewerbungIndex = -1;
     qint64 m_kontoVorZahlung = 0;
+    QDate m_antworttag;
 
-    // The state compared after loading.
-    qint64 m_konto = 0;
-    qint64 m_privat = 0;
-    int m_lkws = 0;
-    int m_auftraege = 0;
-    int m_mitarbeiter = 0;
 };

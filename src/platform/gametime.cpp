@@ -17,6 +17,20 @@ QDateTime nowAsGame()
     return toGame(QDateTime::currentDateTime());
 }
 
+namespace {
+QDate s_startDate;
+} // namespace
+
+QDate startDate()
+{
+    return s_startDate.isValid() ? s_startDate : QDate::currentDate();
+}
+
+void fixStartDate(const QDate &date)
+{
+    s_startDate = date;
+}
+
 int isoWeek(const QDate &date)
 {
     return date.weekNumber();
