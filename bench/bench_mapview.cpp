@@ -1,39 +1,80 @@
-// Map view figure, run from the game folder (build/game), offscreen: the
-// time to paint the map window's view at the default zoom into a 1280x1024
-// picture with the map graphics, every city, node and road, and a few
-// hundred road-train boxes. Goal: below 30 ms per frame.
+// Map view figures, run from the game folder (build/game), offscreen: a
+// 1280x1024 map view on the shipped map graphics and network with road
+// trains driving real routes of the network. Every frame moves every road
+// train (as the fleet's move signal does), repaints the whole view and lets
+// the event loop paint it. Goals: below 30 ms per frame, below 50 ms for the
+// first frame after a zoom step.
 //
-//   bench_mapview [--detail 1|2] [--boxes N] [--frames N] [--save out.png]
+//   bench_mapview [--detail 1|2] [--trains N] [--frames N] [--uncached]
+//                 [--save out.png]
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "fleet/gespannstatus.h"
 #include "platform/appsetup.h"
 #include "platform/paths.h"
 #include "routing/mapgespann.h"
 #include "routing/mapscene.h"
 #include "routing/mapview.h"
+#include "routing/pathfinder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QScrollBar>
+#include <QLineF>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <cstdlib>
 #include <vector>
 
 namespace {
-// Processor time of this process in ms: less disturbed by other load on a
-// shared machine than the wall clock.
-double cpuMs()
+
+// Counts the view's paint events, so that a frame that painted nothing
+// cannot pass for a fast one.
+class PaintCounter : public QObject
 {
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+struct Figures
+{
+    double median = 0.0;
+    double worst = 0.0;
+    double mean = 0.0;
+};
+
+Figures figures(std::vector<double> ms)
+{
+    Figures f;
+    if (ms.empty())
+        return f;
+    std::sort(ms.begin(), ms.end());
+    double sum = 0.0;
+    for (double v : ms)
+        sum += v;
+    f.median = ms[ms.size() / 2];
+    f.worst = ms.back();
+    f.mean = sum / double(ms.size());
+    return f;
 }
+
+// The game's debug lines (data loading, fuel bills) would bury the figures.
+void quiet(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -42,21 +83,26 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     AppSetup::apply();
+    qInstallMessageHandler(quiet);
 
     int detail = 1;
-    int boxes = 300;
-    int frames = 60;
+    int trains = 200;
+    int frames = 200;
+    bool uncached = false;
     QString save;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--detail"))
-            detail = args.at(i + 1).toInt();
-        else if (args.at(i) == QLatin1String("--boxes"))
-            boxes = args.at(i + 1).toInt();
-        else if (args.at(i) == QLatin1String("--frames"))
-            frames = qMax(1, args.at(i + 1).toInt());
-        else if (args.at(i) == QLatin1String("--save"))
-            save = args.at(i + 1);
+    for (int i = 1; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args.at(i) == QLatin1String("--uncached"))
+            uncached = true;
+        else if (args.at(i) == QLatin1String("--detail") && hasValue)
+            detail = args.at(++i).toInt();
+        else if (args.at(i) == QLatin1String("--trains") && hasValue)
+            trains = qMax(0, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--frames") && hasValue)
+            frames = qMax(1, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--save") && hasValue)
+            save = args.at(++i);
     }
 
     const QString svg = Paths::data(MapScene::mapGraphicsPath(detail));
@@ -67,6 +113,10 @@ int main(int argc, char **argv)
     }
 
     Game game;
+    // The network only: positions on the links need no connection cache.
+    PathFinder pf(Datenbank::stadt, Datenbank::maut, map, QString());
+    PathFinder::setInstance(&pf);
+
     QElapsedTimer build;
     build.start();
     MapScene scene(svg);
@@ -74,22 +124,56 @@ int main(int argc, char **argv)
     scene.setGameMode();
     const double buildMs = double(build.nsecsElapsed()) / 1e6;
 
-    // Road-train boxes spread over the cities on the map, in every state.
+    // The view looks at the densest part of the map: the city with the most
+    // cities within half a view around it. The tours run between the cities
+    // around it, so that the road trains are on screen, as a company's are
+    // around its home.
     QList<int> cities;
     for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it) {
         if (it.key() < 10000)
             cities << it.key();
     }
-    for (int i = 0; i < boxes && !cities.isEmpty(); ++i) {
+    auto pos = [](int id) {
+        const StadtInfo &s = Datenbank::stadt[id];
+        return QPointF(s.x, s.y);
+    };
+    int centre = cities.value(0, -1);
+    int best = -1;
+    for (int c : qAsConst(cities)) {
+        int n = 0;
+        for (int o : qAsConst(cities))
+            n += QLineF(pos(c), pos(o)).length() < 600.0 ? 1 : 0;
+        if (n > best) {
+            best = n;
+            centre = c;
+        }
+    }
+    QList<int> near;
+    for (int o : qAsConst(cities)) {
+        if (QLineF(pos(centre), pos(o)).length() < 900.0)
+            near << o;
+    }
+
+    std::srand(4711);
+    auto pick = [&near] { return near.at(std::rand() % near.size()); };
+    for (int i = 0; i < trains && near.size() > 1; ++i) {
         Lkw z;
         z.id = i;
         z.kennzeichen = QStringLiteral("B-VK %1").arg(1000 + i);
+        z.tankinhalt = 1 << 30; // no fuel bills in between
         game.fuhrpark.lkws.insert(i, z);
         Gespann g;
         g.id = i;
         g.zugmaschineId = i;
-        g.status = 1 + i % 12;
-        g.vonStadt = g.nachStadt = cities.at((i * 7) % cities.size());
+        // Every state's colour, all of them on their way.
+        g.status = 1 + i % (GespannStatus::Anzahl - 1);
+        int von = pick();
+        int nach = pick();
+        while (nach == von)
+            nach = pick();
+        g.setRoute(von, 0, nach, 0);
+        // Spread along their routes.
+        g.driveStep(60 * (i % 90));
         game.fuhrpark.gespanne.insert(i, g);
         scene.addGespann(i);
     }
@@ -100,52 +184,94 @@ int main(int argc, char **argv)
     view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.resize(1280, 1024);
+    if (uncached)
+        view.setLayerCache(false);
+    PaintCounter painted;
+    view.viewport()->installEventFilter(&painted);
     view.show();
-    view.centerOn(scene.sceneRect().center());
+    view.centerOn(pos(centre));
     app.processEvents();
 
-    QImage image(1280, 1024, QImage::Format_ARGB32_Premultiplied);
-    auto frame = [&] {
-        QPainter p(&image);
-        view.viewport()->render(&p);
+    int onScreen = 0;
+    for (const MapGespann *box : scene.gespanne())
+        onScreen += view.mapFromScene(box->pos()).x() >= 0
+                            && view.mapFromScene(box->pos()).y() >= 0
+                            && view.mapFromScene(box->pos()).x() < 1280
+                            && view.mapFromScene(box->pos()).y() < 1024
+                        ? 1
+                        : 0;
+
+    // One frame: every road train drives a minute (a new leg back when it
+    // arrives), its box follows, and the whole view is painted.
+    auto drive = [&] {
+        for (auto it = game.fuhrpark.gespanne.begin(); it != game.fuhrpark.gespanne.end(); ++it) {
+            if (it->driveStep(60))
+                it->setRoute(it->nachStadt, 0, it->vonStadt, 0);
+            scene.moveGespann(it.key());
+        }
     };
+    QElapsedTimer t;
+    auto frame = [&] {
+        t.start();
+        drive();
+        view.viewport()->update();
+        app.processEvents();
+
+        return double(t.nsecsElapsed()) / 1e6;
+    };
+
     for (int i = 0; i < 3; ++i)
         frame();
-
+    const int paintsBefore = painted.count;
     std::vector<double> ms;
-    QElapsedTimer t;
-    const double cpu0 = cpuMs();
-    for (int i = 0; i < frames; ++i) {
-        t.start();
-        frame();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    const double cpuPerFrame = (cpuMs() - cpu0) / frames;
-    std::sort(ms.begin(), ms.end());
-    double sum = 0;
-    for (double v : ms)
-        sum += v;
+    for (int i = 0; i < frames; ++i)
+        ms.push_back(frame());
+    const Figures steady = figures(ms);
+    const bool everyFramePainted = painted.count - paintsBefore >= frames;
 
-    // A frame without the item caches' help: the first paint after a zoom step.
-    view.zoomBy(1.05);
-    t.start();
-    frame();
-    const double afterZoom = double(t.nsecsElapsed()) / 1e6;
-    view.zoomBy(1.0 / 1.05);
+    // The first frame after each step of the zoom buttons, in to the
+    // largest scale and out to the smallest, then back to 1, with a few
+    // frames at each scale.
+    std::vector<double> zoomIn, zoomOut, atScale;
+    auto step = [&](double factor, std::vector<double> *firsts) {
+        view.zoomBy(factor);
+        firsts->push_back(frame());
+        for (int i = 0; i < 3; ++i)
+            atScale.push_back(frame());
+    };
+    while (view.currentScale() < MapView::MaxScale)
+        step(1.05, &zoomIn);
+    while (view.currentScale() > MapView::MinScale)
+        step(0.95, &zoomOut);
+    while (view.currentScale() < 1.0)
+        step(1.05, &zoomIn);
+    const Figures in = figures(zoomIn);
+    const Figures out = figures(zoomOut);
+    const Figures scaled = figures(atScale);
 
-    std::printf("bench_mapview: detail %d (%s), scene %.0f x %.0f, %d nodes, %d links, %d boxes\n",
-                detail, qPrintable(MapScene::mapGraphicsPath(detail)), scene.sceneRect().width(),
-                scene.sceneRect().height(), scene.nodes().size(), scene.links().size(),
-                scene.gespanne().size());
-    std::printf("bench_mapview: 1280x1024 view at zoom 1: mean %.2f ms, median %.2f ms, "
-                "max %.2f ms per frame over %d frames (goal < 30 ms)\n",
-                sum / double(ms.size()), ms[ms.size() / 2], ms.back(), frames);
-    std::printf("bench_mapview: processor time %.2f ms per frame\n", cpuPerFrame);
-    std::printf("bench_mapview: first frame after a zoom step: %.2f ms\n", afterZoom);
+    double load[3] = {0, 0, 0};
+    const int haveLoad = getloadavg(load, 3);
+    std::printf("bench_mapview: detail %d (%s), %d nodes, %d links, %d road trains (%d on "
+                "screen), layer cache %s\n",
+                detail, qPrintable(MapScene::mapGraphicsPath(detail)), scene.nodes().size(),
+                scene.links().size(), scene.gespanne().size(), onScreen,
+                view.layerCache() ? "on" : "off");
+    std::printf("bench_mapview: 1280x1024 at scale 1, %d frames: median %.2f ms, worst %.2f ms, "
+                "mean %.2f ms per frame (goal < 30 ms)%s\n",
+                frames, steady.median, steady.worst, steady.mean,
+                everyFramePainted ? "" : " -- SOME FRAMES PAINTED NOTHING");
+    std::printf("bench_mapview: first frame after a zoom step in: median %.2f ms, worst %.2f ms "
+                "(%d steps); out: median %.2f ms, worst %.2f ms (%d steps) (goal < 50 ms)\n",
+                in.median, in.worst, int(zoomIn.size()), out.median, out.worst,
+                int(zoomOut.size()));
+    std::printf("bench_mapview: later frames at the other scales: median %.2f ms, worst %.2f ms\n",
+                scaled.median, scaled.worst);
     std::printf("bench_mapview: map graphics and network loaded in %.1f ms\n", buildMs);
-    if (!save.isEmpty()) {
-        frame();
-        image.save(save);
-    }
+    if (haveLoad > 0)
+        std::printf("bench_mapview: machine load %.1f %.1f %.1f on %d cores\n", load[0], load[1],
+                    load[2], QThread::idealThreadCount());
+    if (!save.isEmpty())
+        view.viewport()->grab().save(save);
+    PathFinder::setInstance(nullptr);
     return 0;
 }

@@ -792,6 +792,8 @@ bool Game::loadGame(const QString &fileName, QString &version)
     QByteArray daten = file.readAll();
     file.close();
     QBuffer puffer(&daten);
-    puffer.open(QIODevice::ReadOnly);
+    // Unbuffered: the bytes are in memory already; a read buffer would only
+    // copy them once more, value by value.
+    puffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     return loadFrom(puffer, version);
 }

@@ -130,8 +130,13 @@ int Rechnungswesen::createRechnung(const Auftrag &auftrag)
     r.abzug = abzugFuer(auftrag.preis, auftrag.beschaedigt, auftrag.puenktlich != 0);
     r.netto = auftrag.preis - r.abzug;
     rechnungen.insert(r.nr, r);
-    if (game)
+    if (game) {
         game->ablage.addKundenRechnung(auftrag.nummer, 0);
+        // "Spediteur des Jahres": every delivered order is invoiced once, so
+        // the invoice number counts the company's completed orders.
+        if (r.nr >= AuftraegeFuerSpediteurDesJahres)
+            game->praemien.grantAuszeichnung(4);
+    }
     emit signalDataChanged();
     return r.nr;
 }

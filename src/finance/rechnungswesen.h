@@ -92,6 +92,7 @@ public:
     QDate haftDatum;                         // null when none
     int mahnTage = 0;                        // 0..7, day counter of the payment warnings
     int nextRechnungNr = 1;
+    static constexpr int AuftraegeFuerSpediteurDesJahres = 100;
     int nextInkassoId = 1;
     int pfaendungen = 0;                     // seizures since the last arrest
 

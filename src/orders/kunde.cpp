@@ -3,7 +3,7 @@
 #include "core/datenbank.h"
 #include "core/savestream.h"
 
-#include <climits>
+#include <QtEndian>
 
 bool Kunde::gleicheDaten(const Kunde &o) const
 {
@@ -37,24 +37,47 @@ namespace {
 // A stored id must name a row of its table; -1 stands for a name the
 // pickers could not draw.
 template<typename Map>
-int readId(QDataStream &in, const Map &table, bool keinerErlaubt)
+bool gueltigeId(const Map &table, qint32 v, bool keinerErlaubt)
 {
-    qint32 v = 0;
-    in >> v;
-    if (SaveStream::ok(in) && !table.contains(v) && !(keinerErlaubt && v == -1))
-        SaveStream::fail(in);
-    return v;
+    return table.contains(v) || (keinerErlaubt && v == -1);
 }
 
-QVector<int> readWaren(QDataStream &in)
+// The customer list is the bulk of a savegame: its fixed fields and goods
+// lists are read in one piece each instead of value by value.
+bool readInts(QDataStream &in, qint32 *werte, int n)
 {
-    QVector<int> liste;
-    const int n = SaveStream::readCount(in, 4);
-    for (int i = 0; i < n && SaveStream::ok(in); ++i) {
-        const int w = readId(in, Datenbank::waren, false);
-        liste.append(w);
+    char roh[64 * 4];
+    const bool gross = in.byteOrder() == QDataStream::BigEndian;
+    for (int start = 0; start < n; start += 64) {
+        const int teil = qMin(64, n - start);
+        if (in.readRawData(roh, teil * 4) != teil * 4) {
+            in.setStatus(QDataStream::ReadPastEnd);
+            return false;
+        }
+        for (int i = 0; i < teil; ++i)
+            werte[start + i] = gross ? qFromBigEndian<qint32>(roh + 4 * i) : qFromLittleEndian<qint32>(roh + 4 * i);
     }
-    return liste;
+    return true;
+}
+
+// A goods list; most customers keep their trade's list, which is then
+// shared instead of copied.
+QVector<int> readWaren(QDataStream &in, const QVector<int> &vomGewerbe)
+{
+    const int n = SaveStream::readCount(in, 4);
+    if (!SaveStream::ok(in) || n == 0)
+        return QVector<int>();
+    QVector<qint32> werte(n);
+    if (!readInts(in, werte.data(), n))
+        return QVector<int>();
+    for (qint32 w : qAsConst(werte))
+        if (!Datenbank::waren.contains(w)) {
+            SaveStream::fail(in);
+            return QVector<int>();
+        }
+    if (werte == vomGewerbe)
+        return vomGewerbe;
+    return werte;
 }
 
 } // namespace
@@ -62,26 +85,35 @@ QVector<int> readWaren(QDataStream &in)
 void loadKunde(QDataStream &in, Kunde &k)
 {
     k = Kunde();
-    k.land = readId(in, Datenbank::land, false);
-    k.stadt = readId(in, Datenbank::stadt, false);
-    k.firma = readId(in, Datenbank::firma, true);
-    k.rechtsform = readId(in, Datenbank::rechtsform, true);
-    k.gewerbetyp = readId(in, Datenbank::gewerbetyp, false);
-    k.vorname = readId(in, Datenbank::vorname, true);
-    k.nachname = readId(in, Datenbank::nachname, true);
-    qint32 klasse = 0, reserviert = 0;
-    in >> klasse;
-    k.gewerbeKlasse = klasse;
-    k.abgeschlosseneAuftraege = SaveStream::readInt(in, 0, INT_MAX);
-    k.zahlungsmoral = SaveStream::readInt(in, 0, 99);
-    k.zufriedenheit = SaveStream::readInt(in, 0, 100);
-    in >> reserviert;
-    k.reserviert = reserviert;
+    qint32 f[12];
+    if (!readInts(in, f, 12))
+        return;
+    k.land = f[0];
+    k.stadt = f[1];
+    k.firma = f[2];
+    k.rechtsform = f[3];
+    k.gewerbetyp = f[4];
+    k.vorname = f[5];
+    k.nachname = f[6];
+    k.gewerbeKlasse = f[7];
+    k.abgeschlosseneAuftraege = f[8];
+    k.zahlungsmoral = f[9];
+    k.zufriedenheit = f[10];
+    k.reserviert = f[11];
+    const auto gewerbe = Datenbank::gewerbetyp.constFind(k.gewerbetyp);
+    if (!gueltigeId(Datenbank::land, k.land, false) || !gueltigeId(Datenbank::stadt, k.stadt, false)
+        || !gueltigeId(Datenbank::firma, k.firma, true) || !gueltigeId(Datenbank::rechtsform, k.rechtsform, true)
+        || gewerbe == Datenbank::gewerbetyp.constEnd() || !gueltigeId(Datenbank::vorname, k.vorname, true)
+        || !gueltigeId(Datenbank::nachname, k.nachname, true) || k.abgeschlosseneAuftraege < 0
+        || k.zahlungsmoral < 0 || k.zahlungsmoral > 99 || k.zufriedenheit < 0 || k.zufriedenheit > 100) {
+        SaveStream::fail(in);
+        return;
+    }
     in >> k.telefon >> k.letzterAuftrag;
     if (!SaveStream::ok(in))
         return;
-    k.ankauf = readWaren(in);
+    k.ankauf = readWaren(in, gewerbe->ankauf);
     if (!SaveStream::ok(in))
         return;
-    k.verkauf = readWaren(in);
+    k.verkauf = readWaren(in, gewerbe->verkauf);
 }

@@ -189,28 +189,43 @@ void Kunden::changeZufriedenheit(int kunde, int delta)
 
 int Kunden::randomKunde(int land) const
 {
-    QVector<int> kandidaten;
+    // The pickers run tens of times a night over every customer: the
+    // candidates go into one reused list, the cheap test first.
+    QVector<int> &kandidaten = m_kandidaten;
+    kandidaten.clear();
     for (int i = 0; i < kunden.size(); ++i) {
-        const Kunde &k = kunden[i];
-        if (!k.verkauf.isEmpty() && passtLand(k.land, land))
+        const Kunde &k = kunden.at(i);
+        if (passtLand(k.land, land) && !k.verkauf.isEmpty())
             kandidaten.append(i);
     }
     if (kandidaten.isEmpty())
         return -1;
-    return kandidaten[WinRand::rand() % kandidaten.size()];
+    return kandidaten.at(WinRand::rand() % kandidaten.size());
 }
 
 int Kunden::randomEmpfaenger(int ausser, int ware, int land) const
 {
-    QVector<int> kandidaten;
+    QVector<int> &kandidaten = m_kandidaten;
+    kandidaten.clear();
+    // Customers of one trade mostly share one goods list: whether it holds
+    // the goods is looked up once per list, not once per customer.
+    const int *letzteListe = nullptr;
+    bool letzteHat = false;
     for (int i = 0; i < kunden.size(); ++i) {
-        const Kunde &k = kunden[i];
-        if (i != ausser && k.ankauf.contains(ware) && passtLand(k.land, land))
+        const Kunde &k = kunden.at(i);
+        if (i == ausser || !passtLand(k.land, land))
+            continue;
+        const int *liste = k.ankauf.constData();
+        if (liste != letzteListe || !liste) {
+            letzteListe = liste;
+            letzteHat = k.ankauf.contains(ware);
+        }
+        if (letzteHat)
             kandidaten.append(i);
     }
     if (kandidaten.isEmpty())
         return -1;
-    return kandidaten[WinRand::rand() % kandidaten.size()];
+    return kandidaten.at(WinRand::rand() % kandidaten.size());
 }
 
 int Kunden::randomWare(int kunde) const

@@ -60,6 +60,8 @@ public slots:
 
 private:
     mutable Kunde m_leer;
+    // The pickers' scratch list, kept for its capacity.
+    mutable QVector<int> m_kandidaten;
 };
 
 // Draws a new load for the running game (its difficulty).

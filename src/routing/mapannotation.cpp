@@ -1,6 +1,7 @@
 #include "routing/mapannotation.h"
 
 #include "routing/mapnode.h"
+#include "routing/mapscene.h"
 
 #include <QAction>
 #include <QBrush>
@@ -152,5 +153,12 @@ void MapAnnotation::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
         placeBelow();
     else if (chosen == above)
         placeAbove();
+    // Also in the running game: the map's drawn still part must follow.
+    if (chosen) {
+        if (MapNode *n = node()) {
+            if (MapScene *s = n->owner())
+                s->noteStaticChange();
+        }
+    }
     event->accept();
 }

@@ -62,6 +62,8 @@ void MapLink::updateLine()
     if (!m_from || !m_to)
         return;
     setLine(QLineF(m_from->sceneBoundingRect().center(), m_to->sceneBoundingRect().center()));
+    if (m_owner)
+        m_owner->noteStaticChange();
 }
 
 void MapLink::setColor(const QColor &colour)
@@ -76,8 +78,35 @@ void MapLink::setHighlighted(bool on)
     applyPen();
 }
 
+void MapLink::updateOutline() const
+{
+    if (m_outlineValid && m_outlineLine == line() && m_outlinePen == pen())
+        return;
+    m_outlineLine = line();
+    m_outlinePen = pen();
+    m_outline = QGraphicsLineItem::shape();
+    // As the toolkit's line item has it; its own bounds would ask shape().
+    m_outlineBounds = m_outlinePen.widthF() == 0.0 ? QGraphicsLineItem::boundingRect()
+                                                   : m_outline.controlPointRect();
+    m_outlineValid = true;
+}
+
+QRectF MapLink::boundingRect() const
+{
+    updateOutline();
+    return m_outlineBounds;
+}
+
+QPainterPath MapLink::shape() const
+{
+    updateOutline();
+    return m_outline;
+}
+
 void MapLink::applyPen()
 {
+    if (m_owner)
+        m_owner->noteStaticChange();
     if (m_highlighted)
         setPen(QPen(HighlightColour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     else

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QGraphicsLineItem>
+#include <QPainterPath>
+#include <QPen>
 #include <QString>
 
 class MapNode;
@@ -44,8 +46,15 @@ public:
     void setOwner(MapScene *owner) { m_owner = owner; }
     MapScene *owner() const { return m_owner; }
 
+    // The toolkit's outline of the stroked line, kept until line or pen
+    // change: every look-up of the map's items asks for it, and stroking
+    // thousands of roads on every frame is what made the map slow.
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
 private:
     void applyPen();
+    void updateOutline() const;
 
     MapNode *m_from = nullptr;
     MapNode *m_to = nullptr;
@@ -56,4 +65,9 @@ private:
     QColor m_colour = DefaultColour;
     bool m_highlighted = false;
     MapScene *m_owner = nullptr;
+    mutable QLineF m_outlineLine;
+    mutable QPen m_outlinePen;
+    mutable QPainterPath m_outline;
+    mutable QRectF m_outlineBounds;
+    mutable bool m_outlineValid = false;
 };

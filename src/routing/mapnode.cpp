@@ -39,6 +39,8 @@ MapNode::~MapNode()
 
 void MapNode::setSymbol(int symbol)
 {
+    if (m_owner)
+        m_owner->noteStaticChange();
     m_symbol = symbol;
     if (symbol < 0 || symbol >= Kartensymbol::Count)
         return;
@@ -58,6 +60,8 @@ void MapNode::setAnnotation(MapAnnotation *annotation)
 {
     if (annotation == m_annotation)
         return;
+    if (m_owner)
+        m_owner->noteStaticChange();
     removeAnnotation();
     m_annotation = annotation;
     if (!m_annotation)
@@ -71,6 +75,8 @@ void MapNode::removeAnnotation()
 {
     if (!m_annotation)
         return;
+    if (m_owner)
+        m_owner->noteStaticChange();
     MapAnnotation *a = m_annotation;
     m_annotation = nullptr;
     delete a;
@@ -80,6 +86,8 @@ QVariant MapNode::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     if (change == ItemPositionHasChanged || change == ItemTransformHasChanged
         || change == ItemScaleHasChanged) {
+        if (m_owner)
+            m_owner->noteStaticChange();
         for (MapLink *l : qAsConst(m_links))
             l->updateLine();
     } else if (change == ItemSelectedHasChanged) {

@@ -18,12 +18,15 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSvgItem>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QSaveFile>
+#include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <climits>
+#include <future>
 
 namespace {
 
@@ -138,6 +141,9 @@ bool MapScene::createLaender(const QString &path)
 {
     if (!m_renderer->load(path))
         return false;
+    noteStaticChange();
+    m_svgPath = path;
+    m_graphicsRenderer.reset();
     m_background = new QGraphicsSvgItem();
     m_background->setSharedRenderer(m_renderer);
     m_background->setElementId(QStringLiteral("background"));
@@ -193,6 +199,7 @@ void MapScene::createCityNodes()
 
 void MapScene::clearNetwork()
 {
+    noteStaticChange();
     m_clearing = true;
     const QList<MapLink *> links = m_links;
     m_links.clear();
@@ -390,6 +397,8 @@ bool MapScene::saveMap(const QString &path) const
 
 void MapScene::setGameMode()
 {
+    m_editorMode = false;
+    noteStaticChange();
     const QList<QGraphicsItem *> all = items();
     for (QGraphicsItem *item : all) {
         // Nodes keep reporting moves so that their roads follow.
@@ -401,6 +410,8 @@ void MapScene::setGameMode()
 
 void MapScene::setEditorMode()
 {
+    m_editorMode = true;
+    noteStaticChange();
     const QGraphicsItem::GraphicsItemFlags editable =
         QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable;
     for (MapNode *n : qAsConst(m_nodes)) {
@@ -419,6 +430,7 @@ void MapScene::setEditorMode()
 
 void MapScene::setLinksVisible(bool visible)
 {
+    noteStaticChange();
     for (MapLink *l : qAsConst(m_links)) {
         if (!l->isPlaceholder())
             l->setVisible(visible);
@@ -427,6 +439,7 @@ void MapScene::setLinksVisible(bool visible)
 
 void MapScene::setNullNodesVisible(bool visible)
 {
+    noteStaticChange();
     for (MapNode *n : qAsConst(m_nodes)) {
         if (n->symbol() == 0)
             n->setVisible(visible);
@@ -435,6 +448,7 @@ void MapScene::setNullNodesVisible(bool visible)
 
 bool MapScene::setBackdrop(const QString &path)
 {
+    noteStaticChange();
     delete m_backdrop;
     m_backdrop = new QGraphicsPixmapItem(QPixmap(path));
     m_backdrop->setZValue(0);
@@ -447,6 +461,7 @@ void MapScene::addNode(MapNode *node)
 {
     if (!node)
         return;
+    noteStaticChange();
     MapNode *old = m_nodes.value(node->id(), nullptr);
     if (old && old != node)
         delete old; // a node of the same id replaces the earlier one
@@ -460,6 +475,7 @@ void MapScene::addLink(MapLink *link)
 {
     if (!link)
         return;
+    noteStaticChange();
     link->setOwner(this);
     if (!link->isPlaceholder() && link->scene() != this)
         addItem(link);
@@ -480,6 +496,7 @@ void MapScene::removeNode(MapNode *node)
 
 void MapScene::forgetNode(MapNode *node)
 {
+    noteStaticChange();
     if (m_clearing || !node)
         return;
     if (m_nodes.value(node->id(), nullptr) == node)
@@ -488,6 +505,7 @@ void MapScene::forgetNode(MapNode *node)
 
 void MapScene::forgetLink(MapLink *link)
 {
+    noteStaticChange();
     if (m_clearing || !link)
         return;
     const int i = m_links.indexOf(link);
@@ -511,6 +529,7 @@ MapLink *MapScene::linkAt(int index) const
 
 void MapScene::clearHighlights()
 {
+    noteStaticChange();
     for (MapLink *l : qAsConst(m_links))
         l->setHighlighted(false);
 }
@@ -530,6 +549,7 @@ void MapScene::addFiliale(int filialeId)
     auto *flag = new MapFiliale(filialeId, m_renderer);
     flag->setPos(at.x() + 4.0, at.y() - 35.0);
     addItem(flag);
+    noteStaticChange();
     m_filialen.insert(filialeId, flag);
 }
 
@@ -557,6 +577,8 @@ void MapScene::addGespann(int gespannId)
 
 void MapScene::removeFiliale(int filialeId)
 {
+    if (m_filialen.contains(filialeId))
+        noteStaticChange();
     delete m_filialen.take(filialeId);
 }
 
@@ -577,6 +599,156 @@ void MapScene::moveGespann(int gespannId)
     const QPointF p = it->getPosition();
     box->setPos(qMax(0.0, p.x()), qMax(0.0, p.y()));
     box->update();
+}
+
+bool MapScene::isMovingItem(const QGraphicsItem *item)
+{
+    return item && dynamic_cast<const MapGespann *>(item->topLevelItem());
+}
+
+namespace {
+
+// What another thread draws of an item, as the toolkit's SVG and line
+// items draw themselves.
+struct GraphicsPart
+{
+    QTransform transform;
+    QString elementId; // an SVG element in bounds, or
+    QRectF bounds;
+    QPen pen; // a line
+    QLineF line;
+};
+
+void paintItem(QPainter *painter, QGraphicsItem *item, const QTransform &world,
+               QStyleOptionGraphicsItem *option)
+{
+    const QRectF bounds = item->boundingRect();
+    option->state = QStyle::State_None;
+    if (item->isEnabled())
+        option->state |= QStyle::State_Enabled;
+    if (item->isSelected())
+        option->state |= QStyle::State_Selected;
+    if (item->hasFocus())
+        option->state |= QStyle::State_HasFocus;
+    option->rect = bounds.toRect();
+    option->exposedRect = bounds;
+    option->styleObject = item->toGraphicsObject();
+    painter->save();
+    painter->setWorldTransform(item->sceneTransform() * world);
+    painter->setOpacity(item->effectiveOpacity());
+    item->paint(painter, option, nullptr);
+    painter->restore();
+}
+
+} // namespace
+
+void MapScene::drawStillItems(QImage *picture, const QTransform &world,
+                              QPainter::RenderHints hints, const QRectF &rect, double margin)
+{
+    // Found in stacking order, children (labels) right after their node.
+    const QList<QGraphicsItem *> found = items(rect.adjusted(-margin, -margin, margin, margin),
+                                               Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+    QList<QGraphicsItem *> still;
+    still.reserve(found.size());
+    for (QGraphicsItem *item : found) {
+        if (!isMovingItem(item) && item->isVisible()
+            && !(item->flags() & QGraphicsItem::ItemHasNoContents)
+            && item->effectiveOpacity() > 0.0)
+            still << item;
+    }
+
+    // The bottom of the stack is drawn meanwhile on two more threads, from
+    // copies of what they need: the background and countries with a
+    // renderer of their own, then the roads above them, as long as nothing
+    // else lies in between.
+    QVector<GraphicsPart> graphics;
+    QVector<GraphicsPart> roads;
+    int first = 0;
+    auto drawable = [](const QGraphicsItem *item) {
+        return item->effectiveOpacity() == 1.0 && !item->isSelected();
+    };
+    if (!m_svgPath.isEmpty() && m_renderer->isValid()) {
+        for (; first < still.size(); ++first) {
+            auto *svg = dynamic_cast<QGraphicsSvgItem *>(still.at(first));
+            if (!svg || (svg != m_background && !m_laender.contains(svg)) || !drawable(svg))
+                break;
+            graphics.append({svg->sceneTransform() * world, svg->elementId(), svg->boundingRect(),
+                             QPen(), QLineF()});
+        }
+        if (!graphics.isEmpty() && !m_graphicsRenderer) {
+            m_graphicsRenderer = std::make_unique<QSvgRenderer>();
+            if (!m_graphicsRenderer->load(m_svgPath))
+                m_graphicsRenderer.reset();
+        }
+        if (!m_graphicsRenderer) {
+            graphics.clear();
+            first = 0;
+        }
+    }
+    for (; first < still.size(); ++first) {
+        auto *road = dynamic_cast<MapLink *>(still.at(first));
+        if (!road || !drawable(road))
+            break;
+        roads.append({road->sceneTransform() * world, QString(), QRectF(), road->pen(), road->line()});
+    }
+
+    auto paintParts = [hints](QImage *target, QSvgRenderer *renderer,
+                              const QVector<GraphicsPart> &parts) {
+        QPainter p(target);
+        p.setRenderHints(hints);
+        for (const GraphicsPart &part : parts) {
+            p.setWorldTransform(part.transform);
+            if (part.elementId.isEmpty()) {
+                p.setPen(part.pen);
+                p.drawLine(part.line);
+            } else {
+                renderer->render(&p, part.elementId, part.bounds);
+            }
+        }
+    };
+    auto transparentLayer = [picture] {
+        QImage layer(picture->size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        return layer;
+    };
+    std::future<void> graphicsDone;
+    std::future<void> roadsDone;
+    QImage roadLayer;
+    if (!graphics.isEmpty()) {
+        graphicsDone = std::async(std::launch::async, paintParts, picture,
+                                  m_graphicsRenderer.get(), graphics);
+    }
+    if (!roads.isEmpty()) {
+        QImage *target = picture;
+        if (graphicsDone.valid()) {
+            roadLayer = transparentLayer();
+            target = &roadLayer;
+        }
+        roadsDone = std::async(std::launch::async, paintParts, target, nullptr, roads);
+    }
+    // The rest here, straight into the picture or a layer over the others:
+    // the items' own pixmap caches would only be filled to be copied once.
+    const bool over = graphicsDone.valid() || roadsDone.valid();
+    QImage layer = over ? transparentLayer() : QImage();
+    {
+        QPainter p(over ? &layer : picture);
+        p.setRenderHints(hints);
+        p.setWorldTransform(world);
+        QStyleOptionGraphicsItem option;
+        for (int i = first; i < still.size(); ++i)
+            paintItem(&p, still.at(i), world, &option);
+    }
+    if (graphicsDone.valid())
+        graphicsDone.wait();
+    if (roadsDone.valid())
+        roadsDone.wait();
+    if (!roadLayer.isNull() || over) {
+        QPainter p(picture);
+        if (!roadLayer.isNull())
+            p.drawImage(0, 0, roadLayer);
+        if (over)
+            p.drawImage(0, 0, layer);
+    }
 }
 
 MapFiliale *MapScene::filiale(int filialeId) const

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QList>
 #include <QMap>
 #include <QPointF>
 #include <QString>
+
+#include <memory>
 
 class MapFiliale;
 class MapGespann;
@@ -87,6 +91,22 @@ public:
     QPointF lastMousePos;
     int nextNodeId = 0;
 
+    // The road-train boxes move from frame to frame; every other item (map
+    // graphics, roads, nodes, labels, flags) stays where it is until one of
+    // the scene's own operations changes it, which counts the revision up.
+    // Views keep that still part drawn while the revision stays the same;
+    // an item added past these operations must count it up too.
+    static bool isMovingItem(const QGraphicsItem *item);
+    quint64 staticRevision() const { return m_staticRevision; }
+    void noteStaticChange() { ++m_staticRevision; }
+    bool isEditorMode() const { return m_editorMode; }
+    // Draws the still items that reach into the scene rectangle (grown by
+    // margin for antialiased edges) into the picture with that transform,
+    // in the order a view draws them. The map graphics and the roads under
+    // the nodes are drawn meanwhile on two more threads.
+    void drawStillItems(QImage *picture, const QTransform &world, QPainter::RenderHints hints,
+                        const QRectF &rect, double margin);
+
     // Called by items that are being deleted.
     void forgetNode(MapNode *node);
     void forgetLink(MapLink *link);
@@ -113,4 +133,9 @@ private:
     QList<MapLink *> m_links;
     QMap<int, MapNode *> m_nodes;
     bool m_clearing = false;
+    QString m_svgPath;
+    // Only ever used by the thread drawing the map graphics.
+    std::unique_ptr<QSvgRenderer> m_graphicsRenderer;
+    bool m_editorMode = false;
+    quint64 m_staticRevision = 0;
 };

@@ -1,8 +1,22 @@
 #pragma once
 
+#include <QColor>
 #include <QGraphicsView>
+#include <QHash>
+#include <QImage>
+#include <QStyleOptionGraphicsItem>
+
+#include <vector>
+
 
 // The zoomable view of the map scene; the wheel zooms instead of scrolling.
+//
+// Everything on the map but the road-train boxes stays put between zoom
+// steps, yet drawing it (thousands of roads, icons and labels) costs far
+// more than a frame may take. So the view keeps that still part as drawn
+// tiles for the present scale, painted once after a zoom step and then only
+// copied, and draws just the boxes over them. The tiles are dropped when the
+// scale changes or when the map scene reports a change of its still part.
 class MapView : public QGraphicsView
 {
     Q_OBJECT
@@ -10,6 +24,8 @@ class MapView : public QGraphicsView
 public:
     static constexpr double MinScale = 0.5;
     static constexpr double MaxScale = 2.0;
+    // Edge of a tile in device pixels.
+    static constexpr int TileSize = 128;
 
     explicit MapView(QWidget *parent = nullptr);
 
@@ -19,6 +35,32 @@ public:
     // 1.125 ^ (delta / 10 / 20) for a wheel angle delta (120 per notch).
     static double wheelFactor(int delta);
 
+    // On by default; off, every frame draws every item.
+    void setLayerCache(bool on);
+    bool layerCache() const { return m_layerCache; }
+    int cachedTileCount() const { return m_tiles.size(); }
+
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawItems(QPainter *painter, int numItems, QGraphicsItem *items[],
+                   const QStyleOptionGraphicsItem options[]) override;
+
+private:
+    // The tiles fit this painter and scene, else they are dropped; false
+    // when this frame cannot use tiles at all.
+    bool prepareTiles(const QTransform &world);
+    void renderTiles(int i0, int j0, int i1, int j1, double scale);
+    static quint64 tileKey(int i, int j);
+
+    bool m_layerCache = true;
+    // Whether the present paint drew the still part from the tiles.
+    bool m_paintFromTiles = false;
+    double m_tileScale = 0.0;
+    quint64 m_tileRevision = 0;
+    QColor m_tileFill;
+    QHash<quint64, QImage> m_tiles;
+    // Reused from frame to frame.
+    std::vector<QGraphicsItem *> m_boxItems;
+    std::vector<QStyleOptionGraphicsItem> m_boxOptions;
 };

@@ -93,6 +93,22 @@ private slots:
     }
 
     // Only invoices more than two days old are considered; each draws once.
+    // The 100th delivered and invoiced order brings "Spediteur des Jahres",
+    // once; a loaded game's invoice counter carries on towards it.
+    void hundredthOrderCertificate()
+    {
+        QSignalSpy spy(&g->praemien, &Praemien::signalAuszeichnungShowInfo);
+        rw().nextRechnungNr = 99;
+        rw().createRechnung(auftrag(1, 1000));
+        QVERIFY(!g->praemien.hasAuszeichnung(4));
+        rw().createRechnung(auftrag(2, 1000));
+        QVERIFY(g->praemien.hasAuszeichnung(4));
+        QCOMPARE(g->praemien.urkundenTitel.count(QStringLiteral("Spediteur des Jahres: Für 100 erfolgreiche Aufträge")), 1);
+        rw().createRechnung(auftrag(3, 1000));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(g->praemien.urkundenTitel.size(), 1);
+    }
+
     void eligibleAfterTwoDays()
     {
         rechnung(1);

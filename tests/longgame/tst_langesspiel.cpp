@@ -54,7 +54,8 @@ std::unique_ptr<Game> geladen(const QByteArray &bytes, bool *zufallBeruehrt = nu
     WinRand::srand(zufall);
     QByteArray kopie = bytes;
     QBuffer buf(&kopie);
-    buf.open(QIODevice::ReadOnly);
+    // As the load form reads a file: from memory, unbuffered.
+    buf.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     QString version;
     const bool ok = g->loadFrom(buf, version);
     if (zufallBeruehrt)
@@ -146,53 +147,45 @@ private slots:
         QVERIFY(!m_grosseFirma.isEmpty());
     }
 
-    // The same seeded game, once saved and read into a fresh Game at every
-    // month change and once left alone, ends in the same bytes.
+    // The grown company's game once more, now saved and read into a fresh
+    // Game at every month change: it ends in the same bytes as the run that
+    // never left memory.
     void speichernAendertNichts()
     {
-        const int monateLauf = 12;
-        QByteArray ohne;
-        {
-            auto g = neuesSpiel(815);
-            Wachstum::Spieler spieler(*g);
-            const QDate ende = g->datum.addMonths(monateLauf);
-            while (g->datum < ende && !g->gameOver)
-                spieler.tag();
-            ohne = gespeichert(*g);
+        if (m_grosseFirma.isEmpty())
+            QSKIP("no grown company");
+        std::unique_ptr<Game> g = neuesSpiel(4711);
+        // The player's memory of the game (what it bought, its counters)
+        // lives on over the reloads; only the Game is swapped.
+        auto spieler = std::make_unique<Wachstum::Spieler>(*g);
+        const QDate ende = g->datum.addYears(jahre());
+        int monat = g->datum.month();
+        int ladungen = 0;
+        QElapsedTimer t;
+        t.start();
+        while (g->datum < ende && !g->gameOver) {
+            spieler->tag();
+            if (g->datum.month() == monat)
+                continue;
+            monat = g->datum.month();
+            const QByteArray bytes = gespeichert(*g);
+            QVERIFY(!bytes.isEmpty());
+            bool zufall = false;
+            std::unique_ptr<Game> l = geladen(bytes, &zufall);
+            QVERIFY2(l, qPrintable(QStringLiteral("load refused on %1").arg(g->datum.toString(Qt::ISODate))));
+            QVERIFY2(!zufall, "loading drew from the random generator");
+            const QByteArray wieder = gespeichert(*l);
+            QVERIFY2(wieder == bytes, qPrintable(g->datum.toString(Qt::ISODate) + QLatin1Char(' ')
+                                                 + ersterUnterschied(bytes, wieder)));
+            spieler->wechsle(*l);
+            g = std::move(l);
+            Game::setInstance(g.get());
+            ++ladungen;
         }
-        Game::setInstance(nullptr);
-        QByteArray mit;
-        {
-            std::unique_ptr<Game> g = neuesSpiel(815);
-            // The player's memory of the game (what it bought, its counters)
-            // lives on over the reloads; only the Game is swapped.
-            auto spieler = std::make_unique<Wachstum::Spieler>(*g);
-            const QDate ende = g->datum.addMonths(monateLauf);
-            int monat = g->datum.month();
-            int ladungen = 0;
-            while (g->datum < ende && !g->gameOver) {
-                spieler->tag();
-                if (g->datum.month() == monat)
-                    continue;
-                monat = g->datum.month();
-                const QByteArray bytes = gespeichert(*g);
-                QVERIFY(!bytes.isEmpty());
-                bool zufall = false;
-                std::unique_ptr<Game> l = geladen(bytes, &zufall);
-                QVERIFY2(l, qPrintable(QStringLiteral("load refused on %1").arg(g->datum.toString(Qt::ISODate))));
-                QVERIFY2(!zufall, "loading drew from the random generator");
-                const QByteArray wieder = gespeichert(*l);
-                QVERIFY2(wieder == bytes, qPrintable(g->datum.toString(Qt::ISODate) + QLatin1Char(' ')
-                                                     + ersterUnterschied(bytes, wieder)));
-                spieler->wechsle(*l);
-                g = std::move(l);
-                Game::setInstance(g.get());
-                ++ladungen;
-            }
-            QCOMPARE(ladungen, monateLauf);
-            mit = gespeichert(*g);
-        }
-        QVERIFY2(mit == ohne, qPrintable(ersterUnterschied(ohne, mit)));
+        qInfo("%d years with %d loads: %lld ms", jahre(), ladungen, t.elapsed());
+        QCOMPARE(ladungen, 12 * jahre());
+        const QByteArray mit = gespeichert(*g);
+        QVERIFY2(mit == m_grosseFirma, qPrintable(ersterUnterschied(m_grosseFirma, mit)));
     }
 
     // The damaged-file run over the grown company's savegame: every

@@ -354,6 +354,10 @@ private slots:
         QVERIFY(kunden.kunden.size() > 10);
         kunden.kunden[2].letzterAuftrag = QDate(2026, 4, 1);
         kunden.kunden[2].abgeschlosseneAuftraege = 4;
+        // Lists that differ from the trade's own come back as stored, not
+        // as the trade's.
+        kunden.kunden[3].ankauf = { kunden.kunden[3].verkauf.value(0, int(Holz)) };
+        kunden.kunden[4].verkauf.clear();
         DebugLog::Capture log;
         const QByteArray data = saveBlock(kunden);
         QVERIFY(log.contains(QStringLiteral("%1 Kunden gespeichert.").arg(kunden.kunden.size())));
