@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 MapAnnotation::MapAnnotation()
     : QGraphicsSimpleTextItem()
@@ -62,6 +64,41 @@ void MapAnnotation::applyStyle(MapNode *node)
         placeCentred();
     else
         placeBelow();
+}
+
+void MapAnnotation::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+                          QWidget *widget)
+{
+    // Outlined, patterned or selected text keeps the toolkit's own drawing.
+    if (pen().style() != Qt::NoPen || brush().style() != Qt::SolidPattern
+        || (option->state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
+        QGraphicsSimpleTextItem::paint(painter, option, widget);
+        return;
+    }
+    if (!m_layout || m_layoutText != text() || m_layoutFont != font()) {
+        m_layoutText = text();
+        m_layoutFont = font();
+        QString lines = m_layoutText;
+        lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        m_layout = std::make_unique<QTextLayout>(lines, m_layoutFont);
+        m_layout->setCacheEnabled(true);
+        m_layout->beginLayout();
+        while (m_layout->createLine().isValid()) {
+        }
+        m_layout->endLayout();
+        qreal y = 0;
+        for (int i = 0; i < m_layout->lineCount(); ++i) {
+            QTextLine line = m_layout->lineAt(i);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+    }
+    painter->setFont(m_layoutFont);
+    QPen p;
+    p.setBrush(brush());
+    painter->setPen(p);
+    painter->setBrush(Qt::NoBrush);
+    m_layout->draw(painter, QPointF(0, 0));
 }
 
 void MapAnnotation::setTextColor(const QColor &colour)

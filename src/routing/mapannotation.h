@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QGraphicsSimpleTextItem>
+#include <QTextLayout>
+
+#include <memory>
 
 class MapNode;
 
@@ -32,10 +36,19 @@ public:
     };
     static Style styleFor(int symbol);
 
+    // As the toolkit draws the text, from a layout kept until text or font
+    // change: laying out thousands of labels anew is most of a zoom step.
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
 private:
     MapNode *node() const;
+
+    std::unique_ptr<QTextLayout> m_layout;
+    QString m_layoutText;
+    QFont m_layoutFont;
 };

@@ -72,9 +72,10 @@ quint64 MapView::tileKey(int i, int j)
 bool MapView::prepareTiles(const QTransform &world)
 {
     const auto *map = qobject_cast<const MapScene *>(scene());
-    // The editor moves and selects what the tiles hold; a background brush
-    // or a turned view is nothing the tiles know about.
-    if (!m_layerCache || !map || map->isEditorMode()
+    // The editor moves and selects what the tiles hold; a background brush,
+    // a turned view or a screen with more pixels than units (the tiles are
+    // drawn one pixel a unit) is nothing the tiles know about.
+    if (!m_layerCache || !map || map->isEditorMode() || viewport()->devicePixelRatioF() != 1.0
         || backgroundBrush().style() != Qt::NoBrush
         || map->backgroundBrush().style() != Qt::NoBrush || world.type() > QTransform::TxScale
         || world.m11() != world.m22() || world.m11() <= 0.0 || !isWhole(world.dx())

@@ -8,6 +8,7 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "routing/mapannotation.h"
 #include "routing/mapgespann.h"
 #include "routing/maplink.h"
 #include "routing/mapscene.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 #include <memory>
 
@@ -63,6 +66,8 @@ private slots:
     void cleanup();
     void cachedDrawingShowsWhatPlainDrawingShows();
     void editorModeDrawsEveryItem();
+    void labelsDrawAsTheToolkitDraws_data();
+    void labelsDrawAsTheToolkitDraws();
 
 private:
     struct Setup
@@ -235,6 +240,58 @@ void TestMapView::editorModeDrawsEveryItem()
     int largest = 0;
     QCOMPARE(differingPixels(picture(*s.cached), picture(*s.plain), 6, &largest), 0);
     QVERIFY(s.cached->cachedTileCount() > 0);
+}
+
+void TestMapView::labelsDrawAsTheToolkitDraws_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("symbol");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("city") << QString() << QStringLiteral("Mönchengladbach") << 1 << 1.0;
+    QTest::newRow("capital, bold, zoomed in")
+        << QString() << QStringLiteral("Göteborg") << 8 << 1.65;
+    QTest::newRow("white, zoomed out") << QString() << QStringLiteral("A 45") << 12 << 0.55;
+    QTest::newRow("two lines") << QString() << QStringLiteral("AK Köln-\nSüd") << 9 << 1.0;
+    // The kept layout must follow a new text.
+    QTest::newRow("renamed") << QStringLiteral("Alt") << QStringLiteral("Neustadt an der Weinstraße")
+                             << 3 << 1.2;
+}
+
+void TestMapView::labelsDrawAsTheToolkitDraws()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    QFETCH(int, symbol);
+    QFETCH(double, scale);
+    const MapAnnotation::Style style = MapAnnotation::styleFor(symbol);
+    MapAnnotation label(before.isEmpty() ? text : before);
+    label.setFont(QFont(QStringLiteral("Helvetica"), style.pointSize,
+                        style.bold ? QFont::Bold : QFont::Normal));
+    label.setTextColor(style.colour);
+    QStyleOptionGraphicsItem option;
+    option.state = QStyle::State_Enabled;
+    auto draw = [&](bool own) {
+        QImage image(320, 80, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(120, 140, 90));
+        QPainter p(&image);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p.translate(3.4, 5.7);
+        p.scale(scale, scale);
+        if (own)
+            label.paint(&p, &option);
+        else
+            label.QGraphicsSimpleTextItem::paint(&p, &option, nullptr);
+        return image;
+    };
+    if (!before.isEmpty()) {
+        draw(true);
+        label.setText(text);
+    }
+    const QImage toolkit = draw(false);
+    // Twice: the first lays the text out, the second uses the kept layout.
+    QCOMPARE(draw(true), toolkit);
+    QCOMPARE(draw(true), toolkit);
 }
 
 VELKOR_TEST_MAIN(TestMapView)
