@@ -546,7 +546,7 @@ void TelefonFrame::callArbeitsamt()
     if (!g)
         return;
     Dialogplatzhalter w;
-    w.add(QStringLiteral("#SPIELER_NACHNAME"), g->nachname);
+    w.addSpieler(*g);
     starte(Gespraechsart::Arbeitsamt, Dialoge + QStringLiteral("arbeitsamt.txt"), w);
 }
 
@@ -561,7 +561,7 @@ void TelefonFrame::callWerbeanzeige()
     if (!g)
         return;
     Dialogplatzhalter w;
-    w.add(QStringLiteral("#SPIELER_NACHNAME"), g->nachname);
+    w.addSpieler(*g);
     w.add(QStringLiteral("#PREIS1"), Dialogplatzhalter::geld(g->werbeagentur.printwerbung.preis));
     starte(Gespraechsart::Werbeanzeige, Dialoge + QStringLiteral("werbeagentur_werbeanzeige.txt"), w);
 }
@@ -572,7 +572,7 @@ void TelefonFrame::callTvRadio()
     if (!g)
         return;
     Dialogplatzhalter w;
-    w.add(QStringLiteral("#SPIELER_NACHNAME"), g->nachname);
+    w.addSpieler(*g);
     w.add(QStringLiteral("#PREIS1"), Dialogplatzhalter::geld(g->werbeagentur.tvWerbung.preis));
     w.add(QStringLiteral("#PREIS2"), Dialogplatzhalter::geld(g->werbeagentur.radiowerbung.preis));
     starte(Gespraechsart::TvRadio, Dialoge + QStringLiteral("werbeagentur_TVundRadio.txt"), w);
@@ -585,7 +585,7 @@ void TelefonFrame::callHomepage()
         return;
     const Werbeagentur &a = g->werbeagentur;
     Dialogplatzhalter w;
-    w.add(QStringLiteral("#SPIELER_NACHNAME"), g->nachname);
+    w.addSpieler(*g);
     QString skript;
     if (a.homepageStatus == KeineHomepage || a.homepageStatus == EinfacheHomepage) {
         skript = a.homepageStatus == KeineHomepage ? QStringLiteral("werbeagentur_homepage1.txt")
@@ -607,8 +607,7 @@ void TelefonFrame::callFahrer(int id)
         return;
     fahrerId = id;
     Dialogplatzhalter w;
-    w.add(QStringLiteral("#SPIELER_NACHNAME"), g->nachname);
-    w.add(QStringLiteral("#SPIELER_ANREDE"), Dialogplatzhalter::anrede(g->weiblich));
+    w.addSpieler(*g);
     w.addFahrer(g->personal.mitarbeiter.value(id));
     w.add(QStringLiteral("#FAHRER_STANDORT"), tr("bin im LKW"));
     starte(Gespraechsart::Fahrer, Dialoge + QStringLiteral("firma_fahrer.txt"), w);
@@ -621,8 +620,7 @@ void TelefonFrame::callFahrerZuhause(int id)
         return;
     fahrerId = id;
     Dialogplatzhalter w;
-    w.add(QStringLiteral("#SPIELER_NACHNAME"), g->nachname);
-    w.add(QStringLiteral("#SPIELER_ANREDE"), Dialogplatzhalter::anrede(g->weiblich));
+    w.addSpieler(*g);
     w.addFahrer(g->personal.mitarbeiter.value(id));
     w.add(QStringLiteral("#FAHRER_STANDORT"), tr("bin zuhause"));
     starte(Gespraechsart::Fahrer, Dialoge + QStringLiteral("firma_fahrer_2.txt"), w);
@@ -674,7 +672,7 @@ void TelefonFrame::startFrageBezahlung()
     if (!g)
         return;
     Dialogplatzhalter w;
-    w.add(QStringLiteral("#SPIELER_VORNAME"), g->vorname);
+    w.addSpieler(*g);
     w.addKunde(*g, auftragNr);
     starte(Gespraechsart::KundeBezahlung, Dialoge + QStringLiteral("firma_kunde_frage_bezahlung.txt"), w);
 }
