@@ -1,24 +1,26 @@
+// FuhrparkForm's implementation is spread over files by tab: this file keeps
+// the frame, its construction and the dialog windows' handling;
+// fuhrparkformuebersicht.cpp the vehicle overview with its maintenance,
+// insurance, contract and branch dialogs; fuhrparkformgespanne.cpp the two
+// road-train assembly tabs; fuhrparkformbesatzung.cpp the driver and
+// dispatcher tabs. fuhrparkformintern.h declares the helpers they share.
 #include "fleet/fuhrparkform.h"
 
-#include "core/datenbank.h"
 #include "core/game.h"
 #include "core/guihelpers.h"
 #include "dispatch/yesnomessagebox.h"
-#include "fleet/fuhrparkanzeige.h"
+#include "fleet/fuhrparkformintern.h"
 #include "fleet/fuhrparktablewidget.h"
-#include "fleet/gespannstatus.h"
 #include "fleet/lkwkategorie.h"
 #include "fleet/lkwversicherungform.h"
 #include "fleet/lkwzuweisenform.h"
 #include "office/desktopwindow.h"
 #include "office/officeresources.h"
 #include "orders/simplemessagebox.h"
-#include "platform/locale.h"
 
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
-#include <QSet>
 #include <QStyle>
 
 static void initFleetArt()
@@ -26,44 +28,12 @@ static void initFleetArt()
     Q_INIT_RESOURCE(fleet_art);
 }
 
-namespace {
-
-using namespace FuhrparkAnzeige;
+namespace FuhrparkFormIntern {
 
 const QString NichtZugewiesen = QStringLiteral("nicht zugewiesen");
 
-// One refill of a table: the player's sort is kept, sorting is off while the
-// rows are written in ascending id order, and the row count is exact.
-class Refill
-{
-public:
-    Refill(QTableWidget *table, int hoechstens) : m_table(table)
-    {
-        m_spalte = table->horizontalHeader()->sortIndicatorSection();
-        m_ordnung = table->horizontalHeader()->sortIndicatorOrder();
-        table->clearContents();
-        table->setSortingEnabled(false);
-        table->setRowCount(hoechstens);
-    }
-    ~Refill()
-    {
-        m_table->setRowCount(zeilen);
-        // Switching sorting on sorts once, by the indicator.
-        m_table->horizontalHeader()->setSortIndicator(m_spalte, m_ordnung);
-        m_table->setSortingEnabled(true);
-    }
-    int zeilen = 0;
-
-private:
-    QTableWidget *m_table;
-    int m_spalte;
-    Qt::SortOrder m_ordnung;
-};
-
-// Items are complete before they enter the table: every change of an item
-// in a table is signalled to the view.
-QTableWidgetItem *put(QTableWidget *t, int row, int col, QTableWidgetItem *item, bool centred,
-                      const QColor &farbe = QColor(), const QIcon &icon = QIcon())
+QTableWidgetItem *put(QTableWidget *t, int row, int col, QTableWidgetItem *item, bool centred, const QColor &farbe,
+                      const QIcon &icon)
 {
     if (centred)
         item->setTextAlignment(Qt::AlignCenter);
@@ -75,14 +45,14 @@ QTableWidgetItem *put(QTableWidget *t, int row, int col, QTableWidgetItem *item,
     return item;
 }
 
-QTableWidgetItem *text(QTableWidget *t, int row, int col, const QString &s, bool centred,
-                       const QColor &farbe = QColor(), const QIcon &icon = QIcon())
+QTableWidgetItem *text(QTableWidget *t, int row, int col, const QString &s, bool centred, const QColor &farbe,
+                       const QIcon &icon)
 {
     return put(t, row, col, new FuhrparkTableItem(s), centred, farbe, icon);
 }
 
 QTableWidgetItem *zahl(QTableWidget *t, int row, int col, qint64 wert, const QString &format, bool centred,
-                       const QColor &farbe = QColor())
+                       const QColor &farbe)
 {
     return put(t, row, col, new FuhrparkTableItem(format.arg(wert), wert), centred, farbe);
 }
@@ -110,9 +80,6 @@ const Gespann *findGespann(int id)
     return g == game->fuhrpark.gespanne.constEnd() ? nullptr : &g.value();
 }
 
-// Fits every column to its header and cells, as resizeColumnsToContents
-// does, but measures each distinct text once: a large fleet repeats most of
-// its texts, and laying out every cell anew costs most of a refresh.
 void fitColumns(QTableWidget *t)
 {
     const QFontMetrics fm(t->font());
@@ -135,6 +102,12 @@ void fitColumns(QTableWidget *t)
         h->resizeSection(c, w);
     }
 }
+
+} // namespace FuhrparkFormIntern
+
+using namespace FuhrparkFormIntern;
+
+namespace {
 
 void configureTable(QTableWidget *t)
 {
@@ -469,577 +442,3 @@ void FuhrparkForm::onGespannDisponent()
 void FuhrparkForm::onGespannAufloesenFehlerOkClicked() { closeWindow(gespannFehlerWindow); }
 void FuhrparkForm::onGespannAufloesenDisponentOkClicked() { closeWindow(gespannDisponentWindow); }
 
-// --- vehicle overview ---
-
-void FuhrparkForm::updateFuhrparkTable()
-{
-    QTableWidget *t = m_fuhrparkTable;
-    if (!game) {
-        Refill r(t, 0);
-        return;
-    }
-    const Fuhrpark &f = game->fuhrpark;
-    const QDate heute = game->datum;
-    Refill r(t, f.lkws.size());
-    for (const Lkw &l : f.lkws) {
-        const int row = r.zeilen++;
-        ersteZelle(t, row, l.kennzeichen, l.id, getKategorieIcon(l.kategorie), false);
-        text(t, row, 1, Datenbank::lkwkategorie.value(l.kategorie), false);
-
-        const Gespann *g = findGespann(l.gespannId);
-        if (!g) {
-            text(t, row, 2, NichtZugewiesen, false, Qt::red);
-        } else if (g->zugmaschineId == l.id) {
-            if (const Lkw *a = findLkw(g->anhaengerId))
-                text(t, row, 2, a->kennzeichen, false, QColor(), getKategorieIcon(a->kategorie));
-            else if (l.kategorie == LkwKategorie::Verteilerfahrzeug)
-                text(t, row, 2, QString(), false);
-            else
-                text(t, row, 2, NichtZugewiesen, false, Qt::red);
-        } else {
-            const Lkw *z = findLkw(g->zugmaschineId);
-            text(t, row, 2, z ? z->kennzeichen : QString(), false, QColor(), z ? getKategorieIcon(z->kategorie) : QIcon());
-        }
-        const bool fahrend = g && LkwKategorie::istZugfahrzeug(l.kategorie);
-        if (fahrend && g->fahrerId == -1)
-            text(t, row, 3, NichtZugewiesen, false, Qt::red);
-        else
-            text(t, row, 3, fahrend ? mitarbeiterName(g->fahrerId) : QString(), false);
-        text(t, row, 4, !fahrend ? QString() : g->disponentId == -1 ? spielerName() : mitarbeiterName(g->disponentId),
-             false);
-        text(t, row, 5, filialName(l.filialeId), true);
-        zahl(t, row, 6, l.stellplaetze, QStringLiteral("%1"), true);
-        text(t, row, 7, jaNein(l.ausstattung & 4), true);
-        text(t, row, 8, jaNein(l.ausstattung & 1), true);
-        text(t, row, 9, jaNein(l.ausstattung & 2), true);
-        put(t, row, 10, new FuhrparkTableItem(l.erstzulassung.toString(QStringLiteral("MM.yyyy")), l.erstzulassung), true);
-        put(t, row, 11, new FuhrparkTableItem(GermanLocale::shortDate(l.huDatum), l.huDatum), true,
-            f.isHUFaellig(l.id) ? QColor(Qt::red) : QColor());
-        put(t, row, 12, new FuhrparkTableItem(GermanLocale::shortDate(l.auDatum), l.auDatum), true,
-            f.isAUFaellig(l.id) ? QColor(Qt::red) : QColor());
-        zahl(t, row, 13, l.inspektionKm, QStringLiteral("%1 km"), true,
-             f.isInspektionFaellig(l.id) ? QColor(Qt::red) : QColor());
-        text(t, row, 14, wartungsvertragText(l, heute), true);
-        text(t, row, 15, versicherungText(l, heute), true, versicherungFarbe(l));
-        zahl(t, row, 16, l.leistung, QStringLiteral("%1 kW"), true);
-        zahl(t, row, 17, l.verbrauch, QStringLiteral("%1 Liter"), true);
-        zahl(t, row, 18, l.verbrauchLeer, QStringLiteral("%1 Liter"), true);
-        zahl(t, row, 19, l.kilometerstand, QStringLiteral("%1 km"), true);
-        // Sorted by the wear itself, not by the band's name.
-        put(t, row, 20, new FuhrparkTableItem(zustandText(l.verschleiss), qint64(l.verschleiss * 1000)), true,
-            zustandFarbe(l.verschleiss));
-    }
-}
-
-QList<int> FuhrparkForm::selectedLkwIds() const
-{
-    QList<int> ids;
-    QSet<int> rows;
-    for (const QTableWidgetSelectionRange &range : m_fuhrparkTable->selectedRanges())
-        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
-            rows.insert(row);
-    QList<int> sorted = rows.values();
-    std::sort(sorted.begin(), sorted.end());
-    for (int row : sorted)
-        if (const QTableWidgetItem *item = m_fuhrparkTable->item(row, 0))
-            ids << item->data(Qt::UserRole).toInt();
-    return ids;
-}
-
-void FuhrparkForm::onFuhrparkSelectionChanged()
-{
-    const QList<int> ids = selectedLkwIds();
-    const bool haken = m_huCheckBox->isChecked() || m_auCheckBox->isChecked() || m_inspektionCheckBox->isChecked();
-    // A row whose vehicle left the fleet since the last fill counts as not selected.
-    const Lkw *l = findLkw(currentId(m_fuhrparkTable));
-    const UebersichtKnoepfe k = uebersichtKnoepfe(m_fuhrparkTable->rowCount() > 0 ? ids.size() : 0, l, haken);
-    m_wartungButton->setEnabled(k.warten);
-    m_versicherungButton->setEnabled(k.versichern);
-    m_versicherungKuendigenButton->setEnabled(k.versicherungKuendigen);
-    m_vertragButton->setEnabled(k.vertrag);
-    m_vertragKuendigenButton->setEnabled(k.vertragKuendigen);
-    m_filialeZuweisenButton->setEnabled(k.zuweisen);
-}
-
-// --- maintenance ---
-
-int FuhrparkForm::wartungsMassnahmen() const
-{
-    return (m_huCheckBox->isChecked() ? Fuhrpark::WartungHU : 0) | (m_auCheckBox->isChecked() ? Fuhrpark::WartungAU : 0)
-           | (m_inspektionCheckBox->isChecked() ? Fuhrpark::WartungInspektion : 0);
-}
-
-void FuhrparkForm::onWartungCheckBoxStateChanged(int)
-{
-    m_wartungButton->setEnabled(wartungsMassnahmen() != 0);
-}
-
-void FuhrparkForm::onWartungClicked()
-{
-    if (!game)
-        return;
-    m_wartungLkwIds = selectedLkwIds();
-    m_wartungMassnahmen = wartungsMassnahmen();
-    const qint64 summe = game->fuhrpark.wartungsKosten(m_wartungLkwIds, m_wartungMassnahmen);
-    if (summe == 0) {
-        wartungWarnungBox->m_textLabel->setText(QStringLiteral("Für die ausgewählten Fahrzeuge ist keine Wartung erforderlich."));
-        openWindow(wartungWarnungWindow);
-    } else if (summe > game->geschaeftsbank.kontostand) {
-        wartungWarnungBox->m_textLabel->setText(
-            QStringLiteral("Ihr Konto ist nicht ausreichend gedeckt um alle Maßnahmen durchführen zu können."));
-        openWindow(wartungWarnungWindow);
-    } else {
-        wartungConfirmBox->m_textLabel->setText(wartungsFrage(summe));
-        openWindow(wartungConfirmWindow);
-    }
-}
-
-void FuhrparkForm::onWartungWarningOkClicked() { closeWindow(wartungWarnungWindow); }
-
-void FuhrparkForm::onWartungConfirmYesClicked()
-{
-    wartungConfirmWindow->hide();
-    m_tabWidget->setEnabled(true);
-    const QString refusal = game ? game->fuhrpark.warten(m_wartungLkwIds, m_wartungMassnahmen) : QString();
-    updateFuhrparkTable();
-    onFuhrparkSelectionChanged();
-    showRefusal(refusal);
-}
-
-void FuhrparkForm::onWartungConfirmNoClicked() { closeWindow(wartungConfirmWindow); }
-
-// --- insurance ---
-
-void FuhrparkForm::onVersicherungClicked()
-{
-    m_dialogLkwId = currentId(m_fuhrparkTable);
-    m_tabWidget->setEnabled(false);
-    centerWidget(versicherungWindow, this);
-    versicherungForm->fillVersicherungTable();
-    versicherungWindow->show();
-    versicherungWindow->raise();
-}
-
-void FuhrparkForm::onVersicherungOkClicked()
-{
-    const int angebot = versicherungForm->angebot();
-    if (angebot == -1)
-        return;
-    const QString refusal =
-        game ? game->fuhrpark.versichern(m_dialogLkwId, angebot, versicherungForm->teilkasko()) : QString();
-    updateFuhrparkTable();
-    closeWindow(versicherungWindow);
-    showRefusal(refusal);
-}
-
-void FuhrparkForm::onVersicherungCancelClicked() { closeWindow(versicherungWindow); }
-
-void FuhrparkForm::onVersicherungRadioButtonClicked()
-{
-    versicherungForm->m_okButton->setEnabled(versicherungForm->angebot() != -1);
-}
-
-void FuhrparkForm::onVersicherungKuendigenClicked()
-{
-    m_dialogLkwId = currentId(m_fuhrparkTable);
-    versicherungKuendigenBox->m_textLabel->setText(versicherungKuendigenFrage(game ? game->datum : QDate()));
-    openWindow(versicherungKuendigenWindow);
-}
-
-void FuhrparkForm::onVersicherungKuendigenOkClicked()
-{
-    const QString refusal = game ? game->fuhrpark.versicherungKuendigen(m_dialogLkwId) : QString();
-    updateFuhrparkTable();
-    closeWindow(versicherungKuendigenWindow);
-    showRefusal(refusal);
-}
-
-void FuhrparkForm::onVersicherungKuendigenCancelClicked() { closeWindow(versicherungKuendigenWindow); }
-
-// --- maintenance contract ---
-
-void FuhrparkForm::onWartungsvertragAbschliessenClicked()
-{
-    m_dialogLkwId = currentId(m_fuhrparkTable);
-    vertragAbschliessenBox->m_textLabel->setText(vertragsFrage());
-    openWindow(vertragAbschliessenWindow);
-}
-
-void FuhrparkForm::onWartungsvertragAbschliessenOkClicked()
-{
-    const QString refusal = game ? game->fuhrpark.wartungsvertragAbschliessen(m_dialogLkwId) : QString();
-    updateFuhrparkTable();
-    closeWindow(vertragAbschliessenWindow);
-    showRefusal(refusal);
-}
-
-void FuhrparkForm::onWartungsvertragAbschliessenCancelClicked() { closeWindow(vertragAbschliessenWindow); }
-
-void FuhrparkForm::onWartungsvertragKuendigenClicked()
-{
-    m_dialogLkwId = currentId(m_fuhrparkTable);
-    vertragKuendigenBox->m_textLabel->setText(vertragKuendigenFrage(game ? game->datum : QDate()));
-    openWindow(vertragKuendigenWindow);
-}
-
-void FuhrparkForm::onWartungsvertragKuendigenOkClicked()
-{
-    const QString refusal = game ? game->fuhrpark.wartungsvertragKuendigen(m_dialogLkwId) : QString();
-    updateFuhrparkTable();
-    closeWindow(vertragKuendigenWindow);
-    showRefusal(refusal);
-}
-
-void FuhrparkForm::onWartungsvertragKuendigenCancelClicked() { closeWindow(vertragKuendigenWindow); }
-
-// --- branch ---
-
-void FuhrparkForm::onFilialeZuweisenClicked()
-{
-    m_dialogLkwId = currentId(m_fuhrparkTable);
-    m_tabWidget->setEnabled(false);
-    centerWidget(zuweisenWindow, this);
-    zuweisenWindow->show();
-    zuweisenWindow->raise();
-    zuweisenForm->fill();
-}
-
-void FuhrparkForm::onLkwZuweisenOkClicked()
-{
-    if (zuweisenForm->filialeId == -1)
-        return;
-    const QString refusal = game ? game->fuhrpark.filialeZuweisen(m_dialogLkwId, zuweisenForm->filialeId) : QString();
-    closeWindow(zuweisenWindow);
-    updateFuhrparkTable();
-    showRefusal(refusal);
-}
-
-void FuhrparkForm::onLkwZuweisenCancelClicked() { closeWindow(zuweisenWindow); }
-
-// --- road-train assembly ---
-
-void FuhrparkForm::fillZugRow(QTableWidget *t, int row, int gespannId)
-{
-    const Gespann *g = findGespann(gespannId);
-    if (!g)
-        return;
-    const Lkw *z = findLkw(g->zugmaschineId);
-    const Lkw *a = findLkw(g->anhaengerId);
-    const int zPlaetze = z ? z->stellplaetze : 0;
-    const int zAusst = z ? z->ausstattung : 0;
-    ersteZelle(t, row, z ? z->kennzeichen : QString(), gespannId,
-               getKategorieIcon(z ? z->kategorie : LkwKategorie::Verteilerfahrzeug), false);
-    if (a)
-        text(t, row, 1, a->kennzeichen, false, QColor(), getKategorieIcon(a->kategorie));
-    else
-        text(t, row, 1, QStringLiteral("nicht zugeordnet"), false, Qt::red);
-    zahl(t, row, 2, zPlaetze + (a ? a->stellplaetze : 0), QStringLiteral("%1"), true);
-    zahl(t, row, 3, ((zAusst & 4) ? zPlaetze : 0) + ((a && (a->ausstattung & 4)) ? a->stellplaetze : 0),
-         QStringLiteral("%1"), true);
-    text(t, row, 4, jaNein(a && (a->ausstattung & 1)), true);
-    text(t, row, 5, jaNein(a && (a->ausstattung & 2)), true);
-}
-
-void FuhrparkForm::fillZugTable(QTableWidget *t, int kategorie)
-{
-    {
-        Refill r(t, game ? game->fuhrpark.gespanne.size() : 0);
-        if (game)
-            for (const Gespann &g : game->fuhrpark.gespanne) {
-                const Lkw *z = findLkw(g.zugmaschineId);
-                if (z && z->kategorie == kategorie)
-                    fillZugRow(t, r.zeilen++, g.id);
-            }
-    }
-    if (t->rowCount() > 0)
-        fitColumns(t);
-}
-
-void FuhrparkForm::fillAnhaengerTable(QTableWidget *t, bool sattel)
-{
-    Refill r(t, game ? game->fuhrpark.lkws.size() : 0);
-    if (!game)
-        return;
-    for (const Lkw &l : game->fuhrpark.lkws) {
-        const bool passt = sattel ? (l.kategorie == LkwKategorie::Auflieger || l.kategorie == LkwKategorie::Schwerlastauflieger)
-                                  : l.kategorie == LkwKategorie::Anhaenger;
-        if (!passt || l.gespannId != -1)
-            continue;
-        const int row = r.zeilen++;
-        ersteZelle(t, row, l.kennzeichen, l.id, getKategorieIcon(l.kategorie), false);
-        text(t, row, 1, l.modell, true);
-        zahl(t, row, 2, l.stellplaetze, QStringLiteral("%1"), true);
-        text(t, row, 3, jaNein(l.ausstattung & 4), !sattel);
-        text(t, row, 4, jaNein(l.ausstattung & 1), !sattel);
-        text(t, row, 5, jaNein(l.ausstattung & 2), false);
-    }
-}
-
-void FuhrparkForm::updateGliederzugTable() { fillZugTable(m_gliederzugTable, LkwKategorie::Gliederzugmaschine); }
-void FuhrparkForm::updateSattelzugTable() { fillZugTable(m_sattelzugTable, LkwKategorie::Sattelzugmaschine); }
-void FuhrparkForm::updateGliederzugAnhaengerTable() { fillAnhaengerTable(m_gliederzugAnhaengerTable, false); }
-void FuhrparkForm::updateSattelzugAnhaengerTable() { fillAnhaengerTable(m_sattelzugAnhaengerTable, true); }
-
-void FuhrparkForm::assemblySelection(QTableWidget *zuege, QTableWidget *anhaenger, QPushButton *zuordnen,
-                                     QPushButton *aufloesen)
-{
-    aufloesen->setEnabled(false);
-    zuordnen->setEnabled(false);
-    if (zuege->currentRow() < 0 || !hasSelection(zuege))
-        return;
-    const Gespann *g = findGespann(currentId(zuege));
-    if (!g)
-        return;
-    aufloesen->setEnabled(g->anhaengerId != -1);
-    if (hasSelection(anhaenger) && currentId(anhaenger) != -1)
-        zuordnen->setEnabled(g->anhaengerId == -1);
-}
-
-void FuhrparkForm::onGliederzugSelectionChanged()
-{
-    assemblySelection(m_gliederzugTable, m_gliederzugAnhaengerTable, m_gliederzugZuordnenButton,
-                      m_gliederzugAufloesenButton);
-}
-
-void FuhrparkForm::onSattelzugSelectionChanged()
-{
-    assemblySelection(m_sattelzugTable, m_sattelzugAnhaengerTable, m_sattelzugZuordnenButton,
-                      m_sattelzugAufloesenButton);
-}
-
-void FuhrparkForm::attach(QTableWidget *zuege, QTableWidget *anhaenger)
-{
-    const int gespannId = currentId(zuege);
-    const int lkwId = currentId(anhaenger);
-    if (gespannId == -1 || lkwId == -1 || !game)
-        return;
-    const QString refusal = game->fuhrpark.anhaengerZuweisen(gespannId, lkwId);
-    if (!refusal.isEmpty()) {
-        // The fleet changed since the last fill: show it as it is now.
-        if (zuege == m_gliederzugTable) {
-            updateGliederzugTable();
-            updateGliederzugAnhaengerTable();
-        } else {
-            updateSattelzugTable();
-            updateSattelzugAnhaengerTable();
-        }
-        showRefusal(refusal);
-        return;
-    }
-    const int row = zuege->currentRow();
-    zuege->setSortingEnabled(false);
-    fillZugRow(zuege, row, gespannId);
-    zuege->setSortingEnabled(true);
-    anhaenger->removeRow(anhaenger->currentRow());
-}
-
-void FuhrparkForm::onGliederzugZuordnenButtonClicked()
-{
-    attach(m_gliederzugTable, m_gliederzugAnhaengerTable);
-    onGliederzugSelectionChanged();
-}
-
-void FuhrparkForm::onSattelzugZuordnenButtonClicked()
-{
-    attach(m_sattelzugTable, m_sattelzugAnhaengerTable);
-    onSattelzugSelectionChanged();
-}
-
-void FuhrparkForm::onGliederzugAufloesenButtonClicked()
-{
-    const int gespannId = currentId(m_gliederzugTable);
-    const QString refusal = game && gespannId != -1 ? game->fuhrpark.anhaengerLoesen(gespannId) : QString();
-    updateGliederzugTable();
-    updateGliederzugAnhaengerTable();
-    onGliederzugSelectionChanged();
-    showRefusal(refusal);
-}
-
-void FuhrparkForm::onSattelzugAufloesenButtonClicked()
-{
-    const int gespannId = currentId(m_sattelzugTable);
-    const Gespann *g = findGespann(gespannId);
-    if (!g) {
-        updateSattelzugTable();
-        updateSattelzugAnhaengerTable();
-        onSattelzugSelectionChanged();
-        if (gespannId != -1 && game)
-            showRefusal(game->fuhrpark.anhaengerLoesen(gespannId));
-        return;
-    }
-    if (g->status != GespannStatus::Filiale) {
-        onGespannUnterwegs();
-        return;
-    }
-    if (!g->tourStationen.isEmpty()) {
-        onGespannTourplan();
-        return;
-    }
-    game->fuhrpark.anhaengerLoesen(gespannId);
-    updateSattelzugTable();
-    updateSattelzugAnhaengerTable();
-    onSattelzugSelectionChanged();
-}
-
-// --- crew tabs ---
-
-void FuhrparkForm::fillCrewTable(QTableWidget *t, bool disponent)
-{
-    Refill r(t, game ? game->fuhrpark.gespanne.size() : 0);
-    if (!game)
-        return;
-    for (const Gespann &g : game->fuhrpark.gespanne) {
-        const Lkw *z = findLkw(g.zugmaschineId);
-        const Lkw *a = findLkw(g.anhaengerId);
-        // A tractor unit gets its crew once an Auflieger is attached.
-        if (!z || (z->kategorie == LkwKategorie::Sattelzugmaschine && !a))
-            continue;
-        const int row = r.zeilen++;
-        ersteZelle(t, row, gespannTyp(z->kategorie), g.id, getKategorieIcon(z->kategorie), !disponent);
-        text(t, row, 1, z->kennzeichen, true);
-        text(t, row, 2, a ? a->kennzeichen : QString(), !disponent, QColor(), a ? getKategorieIcon(a->kategorie) : QIcon());
-        if (disponent)
-            text(t, row, 3, g.disponentId == -1 ? spielerName() : mitarbeiterName(g.disponentId), false);
-        else if (g.fahrerId == -1)
-            text(t, row, 3, NichtZugewiesen, false, Qt::red);
-        else
-            text(t, row, 3, mitarbeiterName(g.fahrerId), false);
-        zahl(t, row, 4, g.stellplaetze, QStringLiteral("%1"), true);
-        zahl(t, row, 5, g.kuehlStellplaetze, QStringLiteral("%1"), true);
-        text(t, row, 6, ausstattungText(g.ausstattung), true);
-    }
-}
-
-void FuhrparkForm::updateFahrzeugeTable() { fillCrewTable(m_fahrzeugeTable, false); }
-void FuhrparkForm::updateGespannTable() { fillCrewTable(m_gespannTable, true); }
-
-void FuhrparkForm::updateFahrerTable()
-{
-    QTableWidget *t = m_fahrerTable;
-    Refill r(t, game ? game->personal.mitarbeiter.size() : 0);
-    if (!game)
-        return;
-    for (const Mitarbeiter &m : game->personal.mitarbeiter) {
-        if (m.beruf != 0 || m.status != Mitarbeiter::Aktiv || m.zugewiesen != -1)
-            continue;
-        const int row = r.zeilen++;
-        ersteZelle(t, row, mitarbeiterNachname(m.id), m.id, QIcon(), true);
-        text(t, row, 1, mitarbeiterVorname(m.id), true);
-        text(t, row, 2, jaNein(m.qualifikation & 1), true);
-        text(t, row, 3, jaNein(m.qualifikation & 2), true);
-        text(t, row, 4, jaNein(m.qualifikation & 4), true);
-    }
-}
-
-void FuhrparkForm::updateDisponentenTable()
-{
-    QTableWidget *t = m_disponentenTable;
-    Refill r(t, game ? game->personal.mitarbeiter.size() : 0);
-    if (!game)
-        return;
-    for (const Mitarbeiter &m : game->personal.mitarbeiter) {
-        if (m.beruf != 1 || m.status != Mitarbeiter::Aktiv)
-            continue;
-        const int row = r.zeilen++;
-        ersteZelle(t, row, mitarbeiterNachname(m.id), m.id, QIcon(), true);
-        text(t, row, 1, mitarbeiterVorname(m.id), true);
-        text(t, row, 2, jaNein(m.qualifikation & 64), true);
-        text(t, row, 3, jaNein(m.qualifikation & 128), true);
-        text(t, row, 4, jaNein(m.qualifikation & 256), true);
-    }
-}
-
-void FuhrparkForm::onFahrerzuordnungSelectionChanged()
-{
-    m_fahrerZuordnenButton->setEnabled(false);
-    m_fahrerAufloesenButton->setEnabled(false);
-    const bool zugGewaehlt = hasSelection(m_fahrzeugeTable);
-    const bool fahrerGewaehlt = hasSelection(m_fahrerTable);
-    if (m_fahrzeugeTable->currentRow() < 0)
-        return;
-    const Gespann *g = findGespann(currentId(m_fahrzeugeTable));
-    if (!g)
-        return;
-    m_fahrerAufloesenButton->setEnabled(zugGewaehlt && g->fahrerId != -1);
-    if (!zugGewaehlt || !fahrerGewaehlt || !game)
-        return;
-    const auto m = game->personal.mitarbeiter.constFind(currentId(m_fahrerTable));
-    if (m == game->personal.mitarbeiter.constEnd())
-        return;
-    m_fahrerZuordnenButton->setEnabled(g->fahrerId == -1);
-    if (fehlendeQualifikation(g->ausstattung, m->qualifikation)) {
-        fahrerWarnungBox->m_textLabel->setText(QStringLiteral("Dem ausgewählten Fahrer fehlen entsprechende Qualifikationen."));
-        openWindow(fahrerWarnungWindow);
-    } else {
-        m_fahrerwarnungLabel->hide();
-    }
-}
-
-void FuhrparkForm::onFahrerZuordnenButtonClicked()
-{
-    const QString refusal =
-        game ? game->fuhrpark.fahrerZuweisen(currentId(m_fahrzeugeTable), currentId(m_fahrerTable)) : QString();
-    updateFahrerTable();
-    updateFahrzeugeTable();
-    onFahrerzuordnungSelectionChanged();
-    showRefusal(refusal);
-}
-
-void FuhrparkForm::onFahrerAufloesenButtonClicked()
-{
-    const QString refusal = game ? game->fuhrpark.fahrerLoesen(currentId(m_fahrzeugeTable)) : QString();
-    updateFahrerTable();
-    updateFahrzeugeTable();
-    onFahrerzuordnungSelectionChanged();
-    showRefusal(refusal);
-}
-
-void FuhrparkForm::onFahrerUnterwegs()
-{
-    fahrerFehlerBox->m_textLabel->setText(QStringLiteral("Der ausgewählte Fahrer ist gerade unterwegs."));
-    openWindow(fahrerFehlerWindow);
-}
-
-void FuhrparkForm::onFahrerWarnungOkClicked() { closeWindow(fahrerWarnungWindow); }
-void FuhrparkForm::onFahrerFehlerOkClicked() { closeWindow(fahrerFehlerWindow); }
-
-void FuhrparkForm::onDisponentenzuordnungSelectionChanged()
-{
-    m_disponentZuordnenButton->setEnabled(false);
-    m_disponentAufloesenButton->setEnabled(false);
-    if (m_gespannTable->currentRow() < 0)
-        return;
-    const Gespann *g = findGespann(currentId(m_gespannTable));
-    if (!g || !hasSelection(m_gespannTable))
-        return;
-    m_disponentAufloesenButton->setEnabled(g->disponentId != -1);
-    m_disponentZuordnenButton->setEnabled(hasSelection(m_disponentenTable) && currentId(m_disponentenTable) != -1
-                                          && g->disponentId == -1);
-}
-
-void FuhrparkForm::onDisponentZuordnenButtonClicked()
-{
-    const QString refusal =
-        game ? game->fuhrpark.disponentZuweisen(currentId(m_gespannTable), currentId(m_disponentenTable)) : QString();
-    updateDisponentenTable();
-    updateGespannTable();
-    onDisponentenzuordnungSelectionChanged();
-    showRefusal(refusal);
-}
-
-void FuhrparkForm::onDisponentAufloesenButtonClicked()
-{
-    const QString refusal = game ? game->fuhrpark.disponentLoesen(currentId(m_gespannTable)) : QString();
-    updateDisponentenTable();
-    updateGespannTable();
-    onDisponentenzuordnungSelectionChanged();
-    showRefusal(refusal);
-}
-
-void FuhrparkForm::onDisponentZuweisenHinweis()
-{
-    disponentHinweisBox->m_textLabel->setText(QStringLiteral("Sie müssen evtl. Ihre Mitgliedschaft an der Frachtbörse erweitern."));
-    openWindow(disponentHinweisWindow);
-}
-
-void FuhrparkForm::onDisponentZuweisenHinweisOkClicked() { closeWindow(disponentHinweisWindow); }
