@@ -40,6 +40,40 @@ private:
     uint32_t m_state;
 };
 
+// A charter load's costs before the 10 % on top: 14 EUR a pallet or piece and
+// 300 EUR, plus 30 to 120 % of that by the load's first charter draw.
+double charterBasis(int menge, int zug)
+{
+    const double b = double(menge) * 1400.0 + 30000.0;
+    return b + (zug * 0.9 / 32767.0 + 0.3) * b;
+}
+
+// The road connection between two cities; without a known one a load counts
+// as 0 km without toll.
+void verbindung(int von, int nach, float &laenge, float &maut)
+{
+    laenge = 0.0f;
+    maut = 0.0f;
+    if (PathFinder *pf = PathFinder::instance()) {
+        if (!pf->getConnection(von, nach, laenge, maut)) {
+            laenge = 0.0f;
+            maut = 0.0f;
+        }
+    }
+}
+
+// Road freight's costs at a rate per km (cents): the toll on top, 30 EUR more
+// for a load of 0 km, 4.70 EUR a km more for an oversized one.
+qint64 strassenkosten(qint64 rate, qint64 km, float maut, int ware)
+{
+    qint64 r = rate * km + qint64(maut);
+    if (km == 0)
+        r += 3000;
+    if (Datenbank::waren.value(ware).uebergroesse)
+        r += km * 470;
+    return r;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -219,27 +253,14 @@ int Ablage::referenzpreis(const Frachtdaten &daten, const Kunde &sender, const K
 {
     if (istCharter(sender.stadt, empfaenger.stadt)) {
         const int t = charterZiehungen(daten.abholDatum, sender.stadt, empfaenger.stadt).at(0);
-        const double b = double(daten.menge) * 1400.0 + 30000.0;
-        const double x = b + (t * 0.9 / 32767.0 + 0.3) * b;
+        const double x = charterBasis(daten.menge, t);
         return int(x + x / 100.0 * 10.0);
     }
     float laenge = 0.0f;
     float maut = 0.0f;
-    // Without a known connection the load counts as 0 km without toll.
-    if (PathFinder *pf = PathFinder::instance()) {
-        if (!pf->getConnection(sender.stadt, empfaenger.stadt, laenge, maut)) {
-            laenge = 0.0f;
-            maut = 0.0f;
-        }
-    }
-    const qint64 l = qint64(laenge);
-    const qint64 t = qint64(maut);
+    verbindung(sender.stadt, empfaenger.stadt, laenge, maut);
     const int rate = minKm + WinRand::rand() % qMax(1, maxKm - minKm + 1);
-    qint64 r = rate * l + t;
-    if (l == 0)
-        r += 3000;
-    if (Datenbank::waren.value(daten.ware).uebergroesse)
-        r += l * 470;
+    qint64 r = strassenkosten(rate, qint64(laenge), maut, daten.ware);
     if (daten.ausstattung & Sonderausstattung::Gabelstapler)
         r += 10000;
     if (daten.ausstattung & Sonderausstattung::Kran)
@@ -341,25 +362,14 @@ Ablage::Kalkulation Ablage::kalkulation(int anfrageNr) const
     if (k.charter) {
         // The customer's reference price rests on the same draw.
         const int r = charterZiehungen(d.abholDatum, k.vonStadt, k.nachStadt).at(0);
-        const double basis = double(d.menge) * 1400.0 + 30000.0;
-        const double f = r * 0.9 / 32767.0 + 0.3;
-        const qint64 t = qint64(basis + f * basis);
+        const qint64 t = qint64(charterBasis(d.menge, r));
         kosten = t + (t / 100) * 10;
     } else {
         float laenge = 0.0f;
         float maut = 0.0f;
-        if (PathFinder *pf = PathFinder::instance()) {
-            if (!pf->getConnection(k.vonStadt, k.nachStadt, laenge, maut)) {
-                laenge = 0.0f;
-                maut = 0.0f;
-            }
-        }
+        verbindung(k.vonStadt, k.nachStadt, laenge, maut);
         k.km = int(laenge);
-        kosten = qint64(maut) + qint64(g->rechnungswesen.fahrtkosten) * k.km;
-        if (k.km == 0)
-            kosten += 3000;
-        if (Datenbank::waren.value(d.ware).uebergroesse)
-            kosten += qint64(470) * k.km;
+        kosten = strassenkosten(g->rechnungswesen.fahrtkosten, k.km, maut, d.ware);
     }
     k.transportkosten = int(qBound<qint64>(0, kosten, std::numeric_limits<int>::max()));
     switch (d.ausstattung) {
