@@ -41,6 +41,13 @@ private:
     void say(const QString &text);
     void viaModel(const QString &step);
     GameForm *gameForm() const;
+    // The first start's steps, phase by phase in the order they run.
+    void addNewGameSteps();
+    void addOfferSteps();
+    void addPurchaseSteps();
+    void addStaffSteps();
+    void addDispatchSteps();
+    void addSaveSteps();
     // The second start: load the savegame of the first and compare.
     void addLoadSteps();
     // Balances, vehicles, road trains, orders, staff and date, one line each.
