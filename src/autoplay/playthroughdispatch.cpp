@@ -100,11 +100,7 @@ void PlaythroughScript::addDispatchSteps()
         GameForm *form = gameForm();
         const int id = m_gespannId;
         const auto unterwegs = [g, id] { return g->fuhrpark.gespanne.value(id).status == GespannStatus::Tour; };
-        if (m_main->glWidget->isVisible()) {
-            escape();
-            return Wait;
-        }
-        if (!form->isVisible() || g->paused || !closeDocuments())
+        if (!officeReady())
             return Wait;
         if (unterwegs()) {
             if (form->clockFrame->isVisible())
@@ -135,9 +131,7 @@ void PlaythroughScript::addDispatchSteps()
     add(QStringLiteral("map road train"), 300, [this] {
         GameForm *form = gameForm();
         m_doors = 0;
-        if (!form->desktopFrame || !form->desktopFrame->isVisible())
-            form->onToggleDesktop();
-        DesktopFrame *d = form->desktopFrame;
+        DesktopFrame *d = desktop(form);
         d->m_karteButton->click();
         MapForm *karte = d->mapForm;
         if (!d->mapWindow->isVisible()) {
@@ -209,9 +203,7 @@ void PlaythroughScript::addDispatchSteps()
         closeDocuments();
         // The open invoice in the accounting window.
         GameForm *form = gameForm();
-        if (!form->desktopFrame || !form->desktopFrame->isVisible())
-            form->onToggleDesktop();
-        DesktopFrame *d = form->desktopFrame;
+        DesktopFrame *d = desktop(form);
         d->m_reweButton->click();
         auto *tabs = d->reweForm->findChild<QTabWidget *>(QStringLiteral("m_rechnungswesenTab"));
         auto *offen = d->reweForm->findChild<QWidget *>(QStringLiteral("m_rechnungenTab"));
@@ -221,15 +213,11 @@ void PlaythroughScript::addDispatchSteps()
         d->reweWindow->hide();
         form->onToggleDesktop();
         AblageFrame *tray = form->ablageFrame;
-        const int row = zeile(tray, DokumentTyp::KundenRechnung);
-        if (row >= 0) {
-            tray->uebersicht->m_tableWidget->setCurrentCell(row, 0);
-            tray->onShowButtonClicked();
-        } else {
+        const bool gezeigt = zeigeDokument(tray, DokumentTyp::KundenRechnung);
+        if (!gezeigt)
             say(QStringLiteral("the tray lists no invoice"));
-        }
         shot(QStringLiteral("16_rechnung"));
-        if (row >= 0)
+        if (gezeigt)
             tray->onBackButtonClicked();
         form->onToggleAblage();
         m_kontoVorZahlung = g->geschaeftsbank.kontostand;
@@ -258,9 +246,7 @@ void PlaythroughScript::addDispatchSteps()
     add(QStringLiteral("bank statement"), 300, [this] {
         GameForm *form = gameForm();
         closeDocuments();
-        if (!form->desktopFrame || !form->desktopFrame->isVisible())
-            form->onToggleDesktop();
-        DesktopFrame *d = form->desktopFrame;
+        DesktopFrame *d = desktop(form);
         d->m_browserButton->click();
         d->browserForm->onOpenGeschaeftsbank();
         return Done;

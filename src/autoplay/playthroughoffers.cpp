@@ -104,9 +104,7 @@ void PlaythroughScript::addOfferSteps()
         GameForm *form = gameForm();
         if (form->ablageFrame->isVisible())
             form->onToggleAblage();
-        if (!form->desktopFrame || !form->desktopFrame->isVisible())
-            form->onToggleDesktop();
-        DesktopFrame *d = form->desktopFrame;
+        DesktopFrame *d = desktop(form);
         d->m_verwaltungButton->click();
         VerwaltungForm *v = d->verwaltungForm;
         if (!d->verwaltungWindow->isVisible())
@@ -190,11 +188,8 @@ void PlaythroughScript::addOfferSteps()
         if (!form->ablageFrame->isVisible())
             form->onToggleAblage();
         AblageFrame *tray = form->ablageFrame;
-        const int row = zeile(tray, DokumentTyp::Auftragsbestaetigung);
-        if (row < 0)
+        if (!zeigeDokument(tray, DokumentTyp::Auftragsbestaetigung))
             return Failed;
-        tray->uebersicht->m_tableWidget->setCurrentCell(row, 0);
-        tray->onShowButtonClicked();
         shot(QStringLiteral("06_auftragsbestaetigung"));
         tray->onBackButtonClicked();
         form->onToggleAblage();

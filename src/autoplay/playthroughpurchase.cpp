@@ -26,9 +26,7 @@ void PlaythroughScript::addPurchaseSteps()
     add(QStringLiteral("truck dealer"), 400, [this] {
         GameForm *form = gameForm();
         closeDocuments();
-        if (!form->desktopFrame || !form->desktopFrame->isVisible())
-            form->onToggleDesktop();
-        DesktopFrame *d = form->desktopFrame;
+        DesktopFrame *d = desktop(form);
         d->m_browserButton->click();
         for (QAction *a : d->browserForm->bookmarkMenu()->actions())
             if (a->text() == QStringLiteral("LKW Händler"))

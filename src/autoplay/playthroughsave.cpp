@@ -23,6 +23,16 @@ namespace {
 
 const char *const savegameName = "Durchspiel";
 
+// The main menu's exit, confirmed; false where it asks nothing.
+bool beende(MenuForm *menu)
+{
+    menu->mainMenuForm()->m_exitButton->click();
+    if (!menu->exitForm()->isVisible())
+        return false;
+    menu->exitForm()->m_okButton->click();
+    return true;
+}
+
 } // namespace
 
 void PlaythroughScript::addSaveSteps()
@@ -50,11 +60,7 @@ void PlaythroughScript::addSaveSteps()
     });
     add(QStringLiteral("quit"), 300, [this, menu] {
         say(QStringLiteral("done"));
-        menu->mainMenuForm()->m_exitButton->click();
-        if (!menu->exitForm()->isVisible())
-            return Failed;
-        menu->exitForm()->m_okButton->click();
-        return Done;
+        return beende(menu) ? Done : Failed;
     });
 }
 
@@ -102,11 +108,7 @@ void PlaythroughScript::addLoadSteps()
     add(QStringLiteral("quit"), 300, [this, menu] {
         say(QStringLiteral("done"));
         m_main->onOpenMenu();
-        menu->mainMenuForm()->m_exitButton->click();
-        if (!menu->exitForm()->isVisible())
-            return Failed;
-        menu->exitForm()->m_okButton->click();
-        return Done;
+        return beende(menu) ? Done : Failed;
     });
 }
 

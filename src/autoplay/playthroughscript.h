@@ -55,6 +55,9 @@ private:
     bool schreibeZustand(const QString &datei);
     // Puts away the documents and hints that greet the player.
     bool closeDocuments();
+    // Whether the player can act in the office; where not, the evening
+    // scene is skipped or a greeting document put away and the step waits.
+    bool officeReady();
     // One move of the player towards done(): a document put away, an
     // evening scene ended with Escape, or the office door. Done once done()
     // holds in the office, Failed after maxDoors evenings.

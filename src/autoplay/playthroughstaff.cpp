@@ -35,11 +35,8 @@ void PlaythroughScript::addStaffSteps()
         }
         form->onToggleAblage();
         AblageFrame *tray = form->ablageFrame;
-        const int row = zeile(tray, DokumentTyp::Bewerbung);
-        if (row < 0)
+        if (!zeigeDokument(tray, DokumentTyp::Bewerbung))
             return Failed;
-        tray->uebersicht->m_tableWidget->setCurrentCell(row, 0);
-        tray->onShowButtonClicked();
         shot(QStringLiteral("09_bewerbung"));
         if (!tray->content->m_bewerbungButton->isVisible())
             return Failed;
@@ -92,9 +89,7 @@ void PlaythroughScript::addStaffSteps()
         Game *g = Game::instance();
         GameForm *form = gameForm();
         closeDocuments();
-        if (!form->desktopFrame || !form->desktopFrame->isVisible())
-            form->onToggleDesktop();
-        DesktopFrame *d = form->desktopFrame;
+        DesktopFrame *d = desktop(form);
         d->m_fuhrparkButton->click();
         FuhrparkForm *f = d->fuhrparkForm;
         int zug = -1, auflieger = -1;
@@ -137,9 +132,7 @@ void PlaythroughScript::addStaffSteps()
     add(QStringLiteral("fleet window driver"), 400, [this] {
         Game *g = Game::instance();
         GameForm *form = gameForm();
-        if (!form->desktopFrame || !form->desktopFrame->isVisible())
-            form->onToggleDesktop();
-        form->desktopFrame->m_fuhrparkButton->click();
+        desktop(form)->m_fuhrparkButton->click();
         FuhrparkForm *f = form->desktopFrame->fuhrparkForm;
         f->m_tabWidget->setCurrentIndex(3);
         const int fahrzeug = zeileMitId(f->m_fahrzeugeTable, m_gespannId);

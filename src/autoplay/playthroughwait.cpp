@@ -107,18 +107,24 @@ void PlaythroughScript::escape()
     QApplication::sendEvent(m_main->glWidget, &release);
 }
 
+bool PlaythroughScript::officeReady()
+{
+    Game *g = Game::instance();
+    if (m_main->glWidget->isVisible()) {
+        // The evening at home: the player skips its scenes.
+        escape();
+        return false;
+    }
+    return gameForm()->isVisible() && !g->paused && closeDocuments();
+}
+
 PlaythroughScript::Result PlaythroughScript::endDaysUntil(const std::function<bool()> &done, int maxDoors)
 {
     Game *g = Game::instance();
     GameForm *form = gameForm();
     if (!g || !form)
         return Failed;
-    if (m_main->glWidget->isVisible()) {
-        // The evening at home: the player skips its scenes.
-        escape();
-        return Wait;
-    }
-    if (!form->isVisible() || g->paused || !closeDocuments())
+    if (!officeReady())
         return Wait;
     if (done()) {
         say(QStringLiteral("%1 evenings, now %2").arg(m_doors)
