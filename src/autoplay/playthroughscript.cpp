@@ -1,7 +1,9 @@
-// The script's frame: its start, the step queue and its output. The steps
-// live by phase in playthroughoffers.cpp, playthroughpurchase.cpp,
-// playthroughstaff.cpp, playthroughdispatch.cpp and playthroughsave.cpp
-// (saving and loading back), the waits they share in playthroughwait.cpp.
+// The script's frame: its start, the new game, the step queue and its
+// output. The later steps live by phase in playthroughoffers.cpp,
+// playthroughpurchase.cpp, playthroughstaff.cpp, playthroughdispatch.cpp and
+// playthroughsave.cpp (saving and loading back); the moves they share
+// (evenings, calls, the clock) in playthroughwait.cpp, small helpers in
+// playthroughsupport.h.
 #include "autoplay/playthroughscript.h"
 
 #include "core/game.h"
