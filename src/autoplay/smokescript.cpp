@@ -1,4 +1,4 @@
-#include "core/smokescript.h"
+#include "autoplay/smokescript.h"
 
 #include "core/creditsform.h"
 #include "core/game.h"

@@ -41,6 +41,13 @@ private:
     void say(const QString &text);
     void viaModel(const QString &step);
     GameForm *gameForm() const;
+    // The first start's steps, phase by phase in the order they run.
+    void addNewGameSteps();
+    void addOfferSteps();
+    void addPurchaseSteps();
+    void addStaffSteps();
+    void addDispatchSteps();
+    void addSaveSteps();
     // The second start: load the savegame of the first and compare.
     void addLoadSteps();
     // Balances, vehicles, road trains, orders, staff and date, one line each.
@@ -48,6 +55,9 @@ private:
     bool schreibeZustand(const QString &datei);
     // Puts away the documents and hints that greet the player.
     bool closeDocuments();
+    // Whether the player can act in the office; where not, the evening
+    // scene is skipped or a greeting document put away and the step waits.
+    bool officeReady();
     // One move of the player towards done(): a document put away, an
     // evening scene ended with Escape, or the office door. Done once done()
     // holds in the office, Failed after maxDoors evenings.
