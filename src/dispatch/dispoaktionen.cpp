@@ -15,6 +15,20 @@
 #include "platform/debuglog.h"
 #include "routing/mapform.h"
 
+namespace {
+
+// The office computer's desktop the window lies on, for its map page.
+DesktopFrame *desktopOf(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto *d = qobject_cast<DesktopFrame *>(p))
+            return d;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // --- commit and restore ---
 
 void DispoForm::saveTourplan()
@@ -194,24 +208,18 @@ void DispoForm::onLoeschenButtonClicked()
 
 void DispoForm::onTourKarteButtonClicked()
 {
-    for (QWidget *p = parentWidget(); p; p = p->parentWidget()) {
-        if (auto *d = qobject_cast<DesktopFrame *>(p)) {
-            // Shown first, so that the tour is centred in the laid-out view.
-            d->showKartePage();
-            d->mapForm->showTour(planung.fahrten);
-            return;
-        }
+    if (DesktopFrame *d = desktopOf(this)) {
+        // Shown first, so that the tour is centred in the laid-out view.
+        d->showKartePage();
+        d->mapForm->showTour(planung.fahrten);
     }
 }
 
 void DispoForm::onGespannKarteButtonClicked()
 {
-    for (QWidget *p = parentWidget(); p; p = p->parentWidget()) {
-        if (auto *d = qobject_cast<DesktopFrame *>(p)) {
-            d->mapForm->centerOnGespann(planung.gespannId);
-            d->showKartePage();
-            return;
-        }
+    if (DesktopFrame *d = desktopOf(this)) {
+        d->mapForm->centerOnGespann(planung.gespannId);
+        d->showKartePage();
     }
 }
 

@@ -36,6 +36,20 @@
 #include <QAction>
 #include <QApplication>
 
+namespace {
+
+// The office picture of a head office class: 0 small, 1 medium, else large.
+Office *officeFor(int klasse)
+{
+    if (klasse == 0)
+        return new OfficeSmall;
+    if (klasse == 1)
+        return new OfficeMedium;
+    return new OfficeLarge;
+}
+
+} // namespace
+
 GameForm::GameForm(MainForm *parent, ProgressForm *progress)
     : GameForm(static_cast<QWidget *>(parent), progress, parent)
 {
@@ -98,12 +112,7 @@ void GameForm::build(ProgressForm *progress)
         if (it != g->filialen.filialen.constEnd())
             klasse = it->klasse;
     }
-    if (klasse == 0)
-        office = new OfficeSmall;
-    else if (klasse == 1)
-        office = new OfficeMedium;
-    else
-        office = new OfficeLarge;
+    office = officeFor(klasse);
     progressStep(progress, QString(), 10);
 
     progressStep(progress, tr("Desktop wird initialisiert ..."), -1);
@@ -310,12 +319,7 @@ void GameForm::replaceOffice(int klasse)
     setCursor(Qt::WaitCursor);
     delete office;
     office = nullptr;
-    if (klasse == 0)
-        office = new OfficeSmall;
-    else if (klasse == 1)
-        office = new OfficeMedium;
-    else
-        office = new OfficeLarge;
+    office = officeFor(klasse);
     top->setUpdatesEnabled(true);
     setCursor(Qt::ArrowCursor);
     update();

@@ -24,6 +24,42 @@
 #include "organiser/telefonframe.h"
 #include "platform/realclock.h"
 
+namespace {
+
+// The documents and pop-ups a sick note or the insolvency covers.
+void closeDocumentsAndPopups(GameForm &f)
+{
+    f.egLizenzForm->close();
+    f.versicherungForm->close();
+    f.infoFrame->close();
+    f.tutorialFrame->close();
+    f.praemienForm->close();
+    f.praemienInfoFrame->close();
+}
+
+// The black overlay's 0.7 s fade towards black or away from it, drawn every
+// 10 ms of the started stopwatch.
+void fadeOverlay(QWidget *screen, QWidget *overlay, Stopwatch &sw, bool toBlack)
+{
+    bool last = false;
+    while (!last) {
+        float t = sw.totalTime;
+        if (t > 0.7f) {
+            t = 0.7f;
+            last = true;
+        }
+        const float a = toBlack ? t : 0.7f - t;
+        overlay->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,%1);").arg(int(a * 255)));
+        screen->repaint();
+        if (!last)
+            RealClock::instance()->sleep(10);
+        sw.update();
+    }
+    sw.stop();
+}
+
+} // namespace
+
 // ----------------------------------------------------------------- documents
 
 void GameForm::onEGLizenzClosed()
@@ -58,12 +94,7 @@ void GameForm::onKrank()
     if (!g)
         return;
     closeDeskWidgets();
-    egLizenzForm->close();
-    versicherungForm->close();
-    infoFrame->close();
-    tutorialFrame->close();
-    praemienForm->close();
-    praemienInfoFrame->close();
+    closeDocumentsAndPopups(*this);
     g->pause();
     g->formOffen = true;
     krankmeldungForm->fill();
@@ -101,12 +132,7 @@ void GameForm::onGameOver()
 {
     Game *g = Game::instance();
     closeDeskWidgets();
-    egLizenzForm->close();
-    versicherungForm->close();
-    infoFrame->close();
-    tutorialFrame->close();
-    praemienForm->close();
-    praemienInfoFrame->close();
+    closeDocumentsAndPopups(*this);
     krankmeldungForm->close();
     if (g) {
         g->stop();
@@ -146,11 +172,7 @@ void GameForm::onTuerClicked()
         m_abendWartet = true;
         return;
     }
-    pdaFrame->close();
-    telefonFrame->close();
-    desktopFrame->close();
-    ablageFrame->close();
-    clockFrame->close();
+    closeDeskWidgets();
     tutorialFrame->close();
     praemienForm->close();
     praemienInfoFrame->close();
@@ -215,20 +237,7 @@ void GameForm::fadeOut()
     overlay->show();
     overlay->raise();
     overlay->setFocus(Qt::OtherFocusReason);
-    bool last = false;
-    while (!last) {
-        float a = sw.totalTime;
-        if (a > 0.7f) {
-            a = 0.7f;
-            last = true;
-        }
-        overlay->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,%1);").arg(int(a * 255)));
-        repaint();
-        if (!last)
-            RealClock::instance()->sleep(10);
-        sw.update();
-    }
-    sw.stop();
+    fadeOverlay(this, overlay, sw, true);
 }
 
 void GameForm::fadeIn()
@@ -236,19 +245,6 @@ void GameForm::fadeIn()
     Stopwatch sw;
     sw.start();
     overlay->setGeometry(rect());
-    bool last = false;
-    while (!last) {
-        float a = 0.7f - sw.totalTime;
-        if (a < 0.0f) {
-            a = 0.0f;
-            last = true;
-        }
-        overlay->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,%1);").arg(int(a * 255)));
-        repaint();
-        if (!last)
-            RealClock::instance()->sleep(10);
-        sw.update();
-    }
-    sw.stop();
+    fadeOverlay(this, overlay, sw, false);
     overlay->hide();
 }

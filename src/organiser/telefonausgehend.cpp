@@ -7,6 +7,21 @@
 #include "organiser/telefonframe_p.h"
 #include "platform/winrand.h"
 
+namespace {
+
+// A driver's call, in the truck or at home: the player, the driver and where
+// he says he is.
+Dialogplatzhalter fahrerWerte(const Game &g, int id, const QString &standort)
+{
+    Dialogplatzhalter w;
+    w.addSpieler(g);
+    w.addFahrer(g.personal.mitarbeiter.value(id));
+    w.add(QStringLiteral("#FAHRER_STANDORT"), standort);
+    return w;
+}
+
+} // namespace
+
 void TelefonFrame::callBewerber(int index)
 {
     Game *g = Game::instance();
@@ -109,11 +124,7 @@ void TelefonFrame::callFahrer(int id)
     if (!g)
         return;
     fahrerId = id;
-    Dialogplatzhalter w;
-    w.addSpieler(*g);
-    w.addFahrer(g->personal.mitarbeiter.value(id));
-    w.add(QStringLiteral("#FAHRER_STANDORT"), tr("bin im LKW"));
-    starte(Gespraechsart::Fahrer, Dialoge + QStringLiteral("firma_fahrer.txt"), w);
+    starte(Gespraechsart::Fahrer, Dialoge + QStringLiteral("firma_fahrer.txt"), fahrerWerte(*g, id, tr("bin im LKW")));
 }
 
 void TelefonFrame::callFahrerZuhause(int id)
@@ -122,11 +133,8 @@ void TelefonFrame::callFahrerZuhause(int id)
     if (!g)
         return;
     fahrerId = id;
-    Dialogplatzhalter w;
-    w.addSpieler(*g);
-    w.addFahrer(g->personal.mitarbeiter.value(id));
-    w.add(QStringLiteral("#FAHRER_STANDORT"), tr("bin zuhause"));
-    starte(Gespraechsart::Fahrer, Dialoge + QStringLiteral("firma_fahrer_2.txt"), w);
+    starte(Gespraechsart::Fahrer, Dialoge + QStringLiteral("firma_fahrer_2.txt"),
+           fahrerWerte(*g, id, tr("bin zuhause")));
 }
 
 void TelefonFrame::callKunde(int nr)

@@ -14,6 +14,32 @@
 
 #include <QTimer>
 
+namespace {
+
+// A customer's call, answered or called back: logs the order it is about,
+// loads the script for the concern and fills in the customer (a call back
+// names the first name too). False when there is no such script.
+bool ladeAnliegen(TelefonFrame &t, const Game &g, int nr, int anliegen, bool rueckruf)
+{
+    DebugLog::line(QStringLiteral("auftraege size") + QString::number(g.auftragsverwaltung.auftraege.size()));
+    const auto a = g.auftragsverwaltung.auftraege.constFind(nr);
+    DebugLog::line(QStringLiteral("auftrag.auftragsdaten.vonkunde =")
+                   + QString::number(a != g.auftragsverwaltung.auftraege.constEnd() ? a->frachtdaten.sender : -1));
+    const QString skript = TelefonFrame::anliegenSkript(anliegen, rueckruf);
+    if (skript.isEmpty()) {
+        DebugLog::line(QStringLiteral("filename existiert nicht!"));
+        return false;
+    }
+    if (!t.loadDialog(skript))
+        return false;
+    Dialogplatzhalter w;
+    w.addKunde(g, nr, rueckruf);
+    w.apply(t.dialog);
+    return true;
+}
+
+} // namespace
+
 QString TelefonFrame::anliegenSkript(int anliegen, bool rueckruf)
 {
     static const char *const name[7] = {
@@ -40,7 +66,7 @@ void TelefonFrame::checkAnrufe()
     Game *g = Game::instance();
     if (!g || g->vorspulen)
         return;
-    if (g->datum.dayOfWeek() > 5 || g->uhrzeit.hour() > 16 || g->uhrzeit.hour() < 9)
+    if (isAusserhalbBetriebszeit())
         return;
     const QDateTime jetzt = g->currentDateTime();
     const QList<int> nummern = g->auftragsverwaltung.auftraege.keys();
@@ -129,17 +155,7 @@ void TelefonFrame::answerAnruf(int nr, int anliegen)
         return;
     gespraechsart = Gespraechsart::KundeAnruf;
     auftragNr = nr;
-    DebugLog::line(QStringLiteral("auftraege size") + QString::number(g->auftragsverwaltung.auftraege.size()));
-    const auto a = g->auftragsverwaltung.auftraege.constFind(nr);
-    DebugLog::line(QStringLiteral("auftrag.auftragsdaten.vonkunde =")
-                   + QString::number(a != g->auftragsverwaltung.auftraege.constEnd() ? a->frachtdaten.sender : -1));
-    const QString skript = anliegenSkript(anliegen, false);
-    if (skript.isEmpty())
-        DebugLog::line(QStringLiteral("filename existiert nicht!"));
-    else if (loadDialog(skript)) {
-        Dialogplatzhalter w;
-        w.addKunde(*g, nr);
-        w.apply(dialog);
+    if (ladeAnliegen(*this, *g, nr, anliegen, false)) {
         node = 0;
         m_gespraechListWidget->clear();
         m_antwortListWidget->clear();
@@ -200,19 +216,8 @@ void TelefonFrame::callBack(int nr, int anliegen)
     }
     gespraechsart = Gespraechsart::Rueckruf;
     auftragNr = nr;
-    DebugLog::line(QStringLiteral("auftraege size") + QString::number(g->auftragsverwaltung.auftraege.size()));
-    const auto a = g->auftragsverwaltung.auftraege.constFind(nr);
-    DebugLog::line(QStringLiteral("auftrag.auftragsdaten.vonkunde =")
-                   + QString::number(a != g->auftragsverwaltung.auftraege.constEnd() ? a->frachtdaten.sender : -1));
-    const QString skript = anliegenSkript(anliegen, true);
-    if (skript.isEmpty()) {
-        DebugLog::line(QStringLiteral("filename existiert nicht!"));
-    } else if (loadDialog(skript)) {
-        Dialogplatzhalter w;
-        w.addKunde(*g, nr, true);
-        w.apply(dialog);
+    if (ladeAnliegen(*this, *g, nr, anliegen, true))
         beginConversation();
-    }
     m_mainTabWidget->setCurrentIndex(0);
     showTelefon();
 }
