@@ -1,3 +1,8 @@
+// GameForm: building the screen, wiring its widgets, layout, the host
+// hooks and the office size. Its other files: gameformdesk.cpp (hot spots,
+// desk widgets, pop-ups, Esc) and gameformday.cpp (documents, the day's end,
+// the evening, fades).
+
 #include "office/gameform.h"
 
 #include "company/praemienform.h"
@@ -5,10 +10,7 @@
 #include "core/guihelpers.h"
 #include "core/mainform.h"
 #include "core/progressform.h"
-#include "core/settings.h"
 #include "dispatch/dispoform.h"
-#include "engine3d/glwidget.h"
-#include "fleet/fuhrparkform.h"
 #include "mailtray/ablageframe.h"
 #include "office/clockframe.h"
 #include "office/desktopframe.h"
@@ -18,7 +20,6 @@
 #include "office/insolvenzform.h"
 #include "office/krankmeldungform.h"
 #include "office/messageframe.h"
-#include "office/musicplayer.h"
 #include "office/office.h"
 #include "office/officelarge.h"
 #include "office/officemedium.h"
@@ -26,23 +27,28 @@
 #include "office/officesmall.h"
 #include "office/praemieninfoframe.h"
 #include "office/statusframe.h"
-#include "office/stopwatch.h"
 #include "office/toolbarframe.h"
 #include "office/tutorialframe.h"
 #include "office/versicherungform.h"
 #include "organiser/pdaframe.h"
 #include "organiser/telefonframe.h"
-#include "platform/realclock.h"
-
-
-#include <phonon/MediaObject>
 
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QTimerEvent>
+
+namespace {
+
+// The office picture of a head office class: 0 small, 1 medium, else large.
+Office *officeFor(int klasse)
+{
+    if (klasse == 0)
+        return new OfficeSmall;
+    if (klasse == 1)
+        return new OfficeMedium;
+    return new OfficeLarge;
+}
+
+} // namespace
 
 GameForm::GameForm(MainForm *parent, ProgressForm *progress)
     : GameForm(static_cast<QWidget *>(parent), progress, parent)
@@ -106,12 +112,7 @@ void GameForm::build(ProgressForm *progress)
         if (it != g->filialen.filialen.constEnd())
             klasse = it->klasse;
     }
-    if (klasse == 0)
-        office = new OfficeSmall;
-    else if (klasse == 1)
-        office = new OfficeMedium;
-    else
-        office = new OfficeLarge;
+    office = officeFor(klasse);
     progressStep(progress, QString(), 10);
 
     progressStep(progress, tr("Desktop wird initialisiert ..."), -1);
@@ -232,217 +233,6 @@ void GameForm::openFirstDocument(QWidget *doc)
     }
 }
 
-// ----------------------------------------------------------------- pop-ups
-
-void GameForm::showOnTop(QWidget *w, bool centre)
-{
-    if (centre)
-        centerWidget(w, this);
-    w->show();
-    w->raise();
-    w->setFocus(Qt::OtherFocusReason);
-}
-
-void GameForm::showInfo(const QString &title, const QString &text, const QString &pictureKey)
-{
-    infoFrame->setInfo(title, text, pictureKey, Qt::PlainText);
-    showOnTop(infoFrame);
-}
-
-void GameForm::showInfoHtml(const QString &title, const QString &html, const QString &pictureKey)
-{
-    infoFrame->setInfo(title, html, pictureKey, Qt::RichText);
-    showOnTop(infoFrame);
-}
-
-void GameForm::showPraemienInfo(const QString &title, const QString &html, const QString &picture)
-{
-    praemienInfoFrame->setInfo(title, html, picture);
-    showOnTop(praemienInfoFrame);
-}
-
-void GameForm::showTutorial(int page)
-{
-    Game *g = Game::instance();
-    if (!g || !g->tutorial.enabled || page < 0 || page >= g->tutorial.dismissed.size()
-        || g->tutorial.dismissed.testBit(page))
-        return;
-    shownTutorialPage = page;
-    tutorialFrame->m_checkBox->setChecked(true);
-    tutorialFrame->showPage(tutorialPage(page));
-    showOnTop(tutorialFrame);
-}
-
-void GameForm::onTutorialClosed()
-{
-    Game *g = Game::instance();
-    if (!g || !g->tutorial.enabled)
-        return;
-    tutorialFrame->hide();
-    if (tutorialFrame->m_checkBox->isChecked() && shownTutorialPage >= 0
-        && shownTutorialPage < g->tutorial.dismissed.size())
-        g->tutorial.dismissed.setBit(shownTutorialPage);
-}
-
-bool GameForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-        updateEscape();
-    return QWidget::eventFilter(watched, event);
-}
-
-void GameForm::updateEscape()
-{
-    // One Esc press must not match two actions (the toolkit would fire
-    // neither): the menu's Esc yields while a pop-up with its own is open.
-    const bool popup = (infoFrame && infoFrame->isVisibleTo(this))
-                       || (tutorialFrame && tutorialFrame->isVisibleTo(this))
-                       || (praemienInfoFrame && praemienInfoFrame->isVisibleTo(this));
-    if (menuAction)
-        menuAction->setEnabled(!popup);
-}
-
-void GameForm::onMenuAction()
-{
-    if (mainForm)
-        mainForm->onOpenMenu();
-}
-
-// ----------------------------------------------------------------- office
-
-QPoint GameForm::cursorPos() const
-{
-    return mapFromGlobal(QCursor::pos());
-}
-
-int GameForm::itemAt(const QPoint &pos) const
-{
-    if (!office)
-        return 0;
-    return office->itemAt(pos.x(), pos.y(), width(), height());
-}
-
-void GameForm::clearHover()
-{
-    hoveredItem = 0;
-    lastHoveredItem = -1;
-    update();
-}
-
-void GameForm::onClearCollision()
-{
-    clearHover();
-}
-
-void GameForm::onRedrawOffice()
-{
-    update();
-}
-
-void GameForm::updatePanels(const QPoint &pos)
-{
-    Game *g = Game::instance();
-    if (g && g->formOffen)
-        return;
-    const int W = width(), H = height();
-    if (pos.x() > W - 5 && toolbarFrame->state() == SlideState::Hidden)
-        toolbarFrame->slideIn();
-    else if (pos.x() <= W - toolbarFrame->width() && toolbarFrame->state() == SlideState::Shown)
-        toolbarFrame->slideOut();
-    if (pos.y() > H - 5 && messageFrame->state() == SlideState::Hidden)
-        messageFrame->slideIn();
-    else if (pos.y() <= H - messageFrame->height() && messageFrame->state() == SlideState::Shown)
-        messageFrame->slideOut();
-}
-
-void GameForm::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != timerId) {
-        QWidget::timerEvent(event);
-        return;
-    }
-    updatePanels(cursorPos());
-}
-
-void GameForm::mouseMoveEvent(QMouseEvent *event)
-{
-    Game *g = Game::instance();
-    if (g && g->formOffen)
-        return;
-    hoveredItem = itemAt(event->pos());
-    if (hoveredItem != lastHoveredItem) {
-        update();
-        lastHoveredItem = hoveredItem;
-    }
-}
-
-void GameForm::leaveEvent(QEvent *event)
-{
-    clearHover();
-    QWidget::leaveEvent(event);
-}
-
-void GameForm::mousePressEvent(QMouseEvent *event)
-{
-    Game *g = Game::instance();
-    if ((g && g->formOffen) || event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    switch (hoveredItem) {
-    case OfficeItem::Computer:
-        onToggleDesktop();
-        break;
-    case OfficeItem::Pda:
-        onTogglePda();
-        break;
-    case OfficeItem::Ablage:
-        onToggleAblage();
-        break;
-    case OfficeItem::Telefon:
-        onToggleTelefon();
-        break;
-    case OfficeItem::Uhr:
-        onToggleClock();
-        break;
-    case OfficeItem::Lautsprecher: {
-        MusicPlayer *m = MusicPlayer::instance();
-        if (m->isPaused())
-            m->play(1);
-        else
-            m->mediaObject->pause();
-        break;
-    }
-    case OfficeItem::Tuer:
-        onTuerButtonClicked();
-        break;
-    case OfficeItem::Urkunde:
-        onTogglePraemien(2);
-        break;
-    case OfficeItem::Schluessel:
-        onTogglePraemien(1);
-        break;
-    case OfficeItem::Lkw:
-        onTogglePraemien(0);
-        break;
-    default:
-        break;
-    }
-    event->accept();
-}
-
-void GameForm::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QRectF target(rect());
-    if (office)
-        office->paint(&painter, hoveredItem, &target);
-    else
-        painter.fillRect(rect(), Qt::black);
-}
-
 void GameForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -494,317 +284,6 @@ void GameForm::hideEvent(QHideEvent *event)
     }
 }
 
-// ----------------------------------------------------------------- toggles
-
-void GameForm::onToggleAblage()
-{
-    clearHover();
-    if (ablageFrame->isVisible()) {
-        ablageFrame->close();
-        return;
-    }
-    centerWidget(ablageFrame, this);
-    ablageFrame->setCurrentPage(0);
-    showOnTop(ablageFrame, false);
-    showTutorial(1);
-}
-
-void GameForm::onToggleTelefon()
-{
-    clearHover();
-    if (telefonFrame->isVisible()) {
-        telefonFrame->close();
-        return;
-    }
-    showOnTop(telefonFrame);
-    telefonFrame->m_mainTabWidget->setCurrentIndex(1);
-    showTutorial(2);
-}
-
-void GameForm::onToggleDesktop()
-{
-    clearHover();
-    if (desktopFrame->isVisible()) {
-        desktopFrame->close();
-        return;
-    }
-    showOnTop(desktopFrame);
-    desktopFrame->fuhrparkForm->refresh();
-    desktopFrame->m_stackedWidget->setCurrentIndex(DesktopFrame::EmptyPage);
-    showTutorial(3);
-}
-
-void GameForm::onTogglePda()
-{
-    clearHover();
-    if (pdaFrame->isVisible()) {
-        pdaFrame->close();
-        return;
-    }
-    showOnTop(pdaFrame);
-    showTutorial(4);
-}
-
-void GameForm::onToggleClock()
-{
-    clearHover();
-    if (clockFrame->isVisible()) {
-        clockFrame->close();
-        return;
-    }
-    centerWidget(clockFrame, this);
-    clockFrame->m_stackedWidget->setCurrentIndex(0);
-    showOnTop(clockFrame, false);
-    showTutorial(5);
-}
-
-void GameForm::onTogglePraemien(int index)
-{
-    clearHover();
-    if (praemienForm->isVisible()) {
-        praemienForm->close();
-        return;
-    }
-    centerWidget(praemienForm, this);
-    praemienForm->m_mainTabWidget->setCurrentIndex(index);
-    showOnTop(praemienForm, false);
-    showTutorial(18);
-}
-
-void GameForm::onToggleTrophaen()
-{
-    onTogglePraemien(0);
-}
-
-// ----------------------------------------------------------------- documents
-
-void GameForm::onEGLizenzClosed()
-{
-    if (Game *g = Game::instance()) {
-        g->egLizenzGezeigt = 1;
-        g->formOffen = true;
-    }
-    openFirstDocument(versicherungForm);
-    centerWidget(versicherungForm, this);
-}
-
-void GameForm::onVersicherungClosed()
-{
-    if (Game *g = Game::instance())
-        g->policeGezeigt = 1;
-    showTutorial(19);
-}
-
-void GameForm::closeDeskWidgets()
-{
-    pdaFrame->close();
-    telefonFrame->close();
-    desktopFrame->close();
-    ablageFrame->close();
-    clockFrame->close();
-}
-
-void GameForm::onKrank()
-{
-    Game *g = Game::instance();
-    if (!g)
-        return;
-    closeDeskWidgets();
-    egLizenzForm->close();
-    versicherungForm->close();
-    infoFrame->close();
-    tutorialFrame->close();
-    praemienForm->close();
-    praemienInfoFrame->close();
-    g->pause();
-    g->formOffen = true;
-    krankmeldungForm->fill();
-    showOnTop(krankmeldungForm);
-}
-
-void GameForm::onCloseKrankenschein()
-{
-    Game *g = Game::instance();
-    if (!g)
-        return;
-    g->formOffen = false;
-    g->resume();
-    g->fastForward(QDateTime(g->datum.addDays(3), QTime(8, 0), Qt::UTC), true);
-    krankmeldungForm->close();
-    g->changeWohlbefinden(50);
-    showInfo(QStringLiteral("Ende Krankschreibung"),
-             QStringLiteral("Sie sind wieder gesund.\nBitte achten Sie auf Ihr Wohlbefinden und "
-                            "vermeiden Sie häufige Überstunden."),
-             QString());
-    if (m_abendWartet) {
-        // The sick days already ran through the nights; the evening that
-        // waited behind the note is played now, ending in this morning.
-        m_abendWartet = false;
-        g->pause();
-        fadeOut();
-        if (Settings::instance()->ShowScenes)
-            playEvening();
-        else
-            returnFromEvening();
-    }
-}
-
-void GameForm::onGameOver()
-{
-    Game *g = Game::instance();
-    closeDeskWidgets();
-    egLizenzForm->close();
-    versicherungForm->close();
-    infoFrame->close();
-    tutorialFrame->close();
-    praemienForm->close();
-    praemienInfoFrame->close();
-    krankmeldungForm->close();
-    if (g) {
-        g->stop();
-        g->formOffen = true;
-    }
-    insolvenzForm->fill();
-    showOnTop(insolvenzForm);
-}
-
-void GameForm::onInsolvenzFormClosed()
-{
-    if (mainForm)
-        mainForm->onGameOver();
-}
-
-// ----------------------------------------------------------------- the day's end
-
-void GameForm::onTuerButtonClicked()
-{
-    // The player cannot leave while a document blocks the office (the sick
-    // note pauses the game, and a paused game never reaches the morning).
-    Game *g = Game::instance();
-    if (!g || g->formOffen)
-        return;
-    onTuerClicked();
-}
-
-void GameForm::onTuerClicked()
-{
-    // Also the 22:00 handler: the working day ends whatever is open.
-    Game *g = Game::instance();
-    if (!g)
-        return;
-    if (g->formOffen && g->paused) {
-        // Never run the night and resume the clock behind a document that
-        // paused it in this same step.
-        m_abendWartet = true;
-        return;
-    }
-    pdaFrame->close();
-    telefonFrame->close();
-    desktopFrame->close();
-    ablageFrame->close();
-    clockFrame->close();
-    tutorialFrame->close();
-    praemienForm->close();
-    praemienInfoFrame->close();
-    fadeOut();
-    g->fastForward(QDateTime(g->datum.addDays(1), QTime(8, 0), Qt::UTC), false);
-    g->pause();
-    if (!Settings::instance()->ShowScenes) {
-        returnFromEvening();
-        return;
-    }
-    playEvening();
-}
-
-void GameForm::returnFromEvening()
-{
-    fadeIn();
-    Game *g = Game::instance();
-    if (g && krankmeldungForm->isHidden())
-        g->resume();
-}
-
-void GameForm::playEvening()
-{
-    Game *g = Game::instance();
-    GLWidget *view = mainForm ? mainForm->glWidget : nullptr;
-    const int index = g->immobilieIndex;
-    if (!view || index < 0 || index > 8) {
-        // No scene exists for this home: back to the office as without scenes.
-        returnFromEvening();
-        return;
-    }
-    const int before = view->scenesStarted();
-    hide();
-    view->show();
-    view->setFocus(Qt::OtherFocusReason);
-    mainForm->glSceneQueue = 3;
-    if (index <= 2)
-        view->playHomeScene1();
-    else if (index <= 5)
-        view->playHomeScene2(index - 3);
-    else
-        view->playHomeScene3(index - 6);
-    if (view->scenesStarted() == before) {
-        // The scene could not start: nothing would ever call us back.
-        mainForm->glSceneQueue = 0;
-        view->hide();
-        show();
-        raise();
-        returnFromEvening();
-        return;
-    }
-    view->playing = true;
-}
-
-// ----------------------------------------------------------------- fades
-
-void GameForm::fadeOut()
-{
-    Stopwatch sw;
-    sw.start();
-    overlay->setGeometry(rect());
-    overlay->show();
-    overlay->raise();
-    overlay->setFocus(Qt::OtherFocusReason);
-    bool last = false;
-    while (!last) {
-        float a = sw.totalTime;
-        if (a > 0.7f) {
-            a = 0.7f;
-            last = true;
-        }
-        overlay->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,%1);").arg(int(a * 255)));
-        repaint();
-        if (!last)
-            RealClock::instance()->sleep(10);
-        sw.update();
-    }
-    sw.stop();
-}
-
-void GameForm::fadeIn()
-{
-    Stopwatch sw;
-    sw.start();
-    overlay->setGeometry(rect());
-    bool last = false;
-    while (!last) {
-        float a = 0.7f - sw.totalTime;
-        if (a < 0.0f) {
-            a = 0.0f;
-            last = true;
-        }
-        overlay->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,%1);").arg(int(a * 255)));
-        repaint();
-        if (!last)
-            RealClock::instance()->sleep(10);
-        sw.update();
-    }
-    sw.stop();
-    overlay->hide();
-}
-
 // ----------------------------------------------------------------- host
 
 void GameForm::leaveDispo()
@@ -840,12 +319,7 @@ void GameForm::replaceOffice(int klasse)
     setCursor(Qt::WaitCursor);
     delete office;
     office = nullptr;
-    if (klasse == 0)
-        office = new OfficeSmall;
-    else if (klasse == 1)
-        office = new OfficeMedium;
-    else
-        office = new OfficeLarge;
+    office = officeFor(klasse);
     top->setUpdatesEnabled(true);
     setCursor(Qt::ArrowCursor);
     update();
