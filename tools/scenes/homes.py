@@ -143,10 +143,10 @@ def out_item(word):
 HOUSE_OUT_POS = {
     2: {'carport': (9, -7), 'gartengrill': (-8, -6), 'gartenhaus': (-13, 10), 'gartenlampen': (0, -10),
         'rundpool': (-9, 12), 'spalier': (-5, -3.5)},
-    3: {'blumenkuebel': (3, -9), 'chillout_gartenliege': (-14, -3), 'gartengrill': (-22, 4),
-        'gartenlampen_set': (0, -14), 'gartenpavillon': (-22, -8), 'jacuzzi': (-7, -7), 'wandlampen_set': (0, -6.4),
-        'terassenliege': (-10, 3), 'gartenpool': (-15, 14) if False else (-16, -14), 'gartenskulptur': (7, -14),
-        'tennisanlage': (34, 20), 'yacht': (-20, 52)},
+    3: {'blumenkuebel': (4, -9.5), 'chillout_gartenliege': (-12, -11), 'gartengrill': (18, -10),
+        'gartenlampen_set': (0, -13), 'gartenpavillon': (-31, -9), 'jacuzzi': (-19, -11), 'wandlampen_set': (0, -1.15),
+        'terassenliege': (-8, -5.5), 'gartenpool': (-27, 4), 'gartenskulptur': (9, -11),
+        'tennisanlage': (44, 14), 'yacht': (-30, 52)},
 }
 
 
@@ -410,12 +410,12 @@ def base_furniture(m, w, d):
 # half width and depth; wall items hang on the back wall (+Z)
 IN_POS = {
     'esszimmertisch': (0.45, 0.2, 0.0), 'garderobe': (-0.92, -0.55, math.pi / 2),
-    'gemaelde1': (-0.45, 1.0, math.pi), 'gemaelde2': (0.05, 1.0, math.pi), 'heimtrainer': (0.82, -0.2, 0.0),
+    'gemaelde1': (0.0, 1.0, math.pi), 'gemaelde2': (0.18, 1.0, math.pi), 'heimtrainer': (0.82, -0.2, 0.0),
     'kerzenstaender': (0.55, 0.75, 0.0), 'vase': (-0.85, 0.8, 0.0), 'vorhaenge': (0.0, 0.99, math.pi),
     'klavier': (0.55, 0.88, math.pi), 'ming_vase': (-0.2, 0.8, 0.0), 'teppich': (-0.3, -0.2, 0.0),
     'deckenfluter': (-0.9, 0.2, 0.0), 'billardtisch': (0.5, -0.35, math.pi / 2),
     'designer_liege': (-0.75, 0.5, 0.6), 'designer_tisch1': (-0.35, -0.25, 0.0),
-    'designer_tisch2': (0.1, -0.6, 0.0), 'fluegel': (0.25, 0.6, 0.3), 'gemaelde3': (0.45, 1.0, math.pi),
+    'designer_tisch2': (0.1, -0.6, 0.0), 'fluegel': (0.25, 0.6, 0.3), 'gemaelde3': (-0.85, 1.0, math.pi),
     'gemaelde4': (0.8, 1.0, math.pi), 'globus': (-0.6, -0.05, 0.0), 'nachttischlampe': (-0.9, 0.55, 0.0),
 }
 WALL_ITEMS = ('gemaelde', 'vorhaenge')

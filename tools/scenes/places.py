@@ -313,15 +313,17 @@ def site_bg(name, kind, hour=1):
             quay.box('rail', x, -0.04, 40, 0.12, 0.1, 600)
         s.node('3dobjects_scenes_hafen_kai_layer0', quay)
         ship = Mesh()
-        ship.box('metal_red', 0, -2.5, 0, 32, 4.0, 200)
-        ship.box('container5', 0, 1.5, 0, 30, 6.0, 196, top='roof')
-        container_stack(ship, -14, -85, 4, 5, 3, seed=3, along_x=False)
-        ship.box('white', 0, 7.5, -88, 28, 14, 12)
-        ship.panel_z('window', -82.0, 0, 16, 26, 2.0, 1)
+        ship.box('metal_red', 0, -2.5, 0, 32, 9.0, 200, top='steel')
+        deck = Mesh()
+        container_stack(deck, -13, -75, 10, 12, 3, seed=3, along_x=False)
+        ship.add(deck, 0, 6.5, 0)
+        ship.box('white', 0, 6.5, -88, 28, 14, 12)
+        ship.panel_z('window', -81.97, 0, 16, 26, 2.0, 1)
         s.node('3dobjects_scenes_hafen_schiff_layer0', ship, (0, 0, 90), (math.pi / 2, 0, 0))
         stacks = Mesh()
-        container_stack(stacks, -80, -30, 5, 6, 4, seed=1)
-        container_stack(stacks, 30, -30, 4, 6, 3, seed=2)
+        container_stack(stacks, -100, -8, 4, 5, 4, seed=1)
+        container_stack(stacks, -100, 18, 4, 3, 3, seed=4)
+        container_stack(stacks, 40, -30, 4, 6, 3, seed=2)
         s.node('3dobjects_scenes_hafen_container_layer0', stacks)
         lamp_posts(s, '3dobjects_scenes_hafen_masten_layer0', [(-40, 10), (40, 10), (-90, 60), (90, 60)], hour, 25)
     else:
@@ -395,16 +397,16 @@ def site_main(name, kind, duration):
         for sgn in (-1, 1):
             for z in (-8, 8):
                 crane.box('chassis', sgn * 8, 0, z, 2.4, 0.8, 3)
-        cn = s.node('3dobjects_scenes_hafen_kran_layer0', crane, (8, 0, 45), (math.pi, 0, 0))
+        cn = s.node('3dobjects_scenes_hafen_kran_layer0', crane, (8, 0, 45))
         cn.env[0] = [(0.0, 40.0), (duration, 0.0)]
         box = Mesh()
         box.box('container1', 0, 0, 0, 12.2, 2.59, 2.44)
-        spreader = s.node('3dobjects_scenes_hafen_spreader_layer0', box, (0, 14, 55))
+        spreader = s.node('3dobjects_scenes_hafen_spreader_layer0', box, (0, 14, 62))
         spreader.env[1] = [(0.0, 24.0), (duration / 2, 4.0), (duration, 24.0)]
-        spreader.env[0] = [(0.0, 30.0), (duration, -8.0)]
-        cam = ([(-38, 12, 0), (-22, 16, -6), (30, 18, 0)], [(8, 5, 40), (6, 8, 45), (0, 8, 45)])
+        spreader.env[0] = [(0.0, 40.0), (duration, 0.0)]
+        cam = ([(-60, 14, -22), (-40, 18, -26), (30, 20, -20)], [(4, 6, 45), (6, 8, 50), (0, 8, 50)])
     elif kind == 'station':
-        heading_layers(s, models(), -8, 0, 0.0)
+        heading_layers(s, models(), -10, -40, 0.0)
         train = Mesh()
         train.box('loco', -28, 0.9, 8, 3.0, 3.6, 17, top='roof')
         train.panel_z('screen', 16.53, -28, 3.0, 2.4, 1.0, 1)
@@ -423,11 +425,11 @@ def site_main(name, kind, duration):
             for sgn in (-1, 1):
                 V.wheel(train, -28 + sgn * 0.72, 0.45, 8 + z, 0.45, 0.12, sgn, n=8)
         tn = s.node('3dobjects_scenes_bahnhof_zug_layer0', train, (0, 0, -80))
-        tn.env[2] = [(0.0, -150.0), (duration * 0.7, 10.0), (duration, 10.0)]
-        cam = ([(8, 5, 30), (4, 7, -10), (-10, 9, -40)], [(-8, 2, 0), (-15, 2, -5), (-28, 3, 0)])
+        tn.env[2] = [(0.0, -60.0), (duration * 0.5, 10.0), (duration, 10.0)]
+        cam = ([(8, 7, -75), (4, 8, -60), (-4, 9, -5)], [(-18, 2, -30), (-20, 2, -20), (-28, 3, -40)])
     else:
-        heading_layers(s, models(), -2, 6, math.pi)
-        cam = ([(-22, 6, -25), (-12, 8, -30), (16, 10, -22)], [(-2, 2, 8), (0, 2, 10), (2, 2, 12)])
+        heading_layers(s, models(), -5, -0.5, math.pi)
+        cam = ([(-25, 6, -28), (-14, 8, -32), (14, 10, -24)], [(-5, 2, 6), (-3, 2, 8), (-1, 2, 10)])
     fork = s.node('3dobjects_scenes_gabelstapler_layer0', V.forklift(), (10, 0, 6))
     fork.env[0] = [(0.0, 12.0), (duration / 2, 6.0), (duration, 12.0)]
     fork.env[3] = [(0.0, 0.0), (duration / 2, 0.8), (duration, 0.0)]
