@@ -36,12 +36,13 @@ def cab_interior(verteiler):
     cab = Mesh()
     paint = 'paint_lumoro' if verteiler else 'paint_korsand'
     cab.box('dash', 0, 1.3, 1.0, 2.3, 0.55, 0.7, top='dash')                    # dashboard
-    cab.box('interior', 0.55, 1.84, 0.95, 0.7, 0.1, 0.3)                       # instruments
-    cab.panel_z('screen', 0.79, 0.55, 1.85, 0.5, 0.08, -1)
-    cab.box('seat', 0.55, 0.8, -0.4, 0.7, 0.6, 0.7)
-    cab.box('seat', 0.55, 1.4, -0.72, 0.65, 0.9, 0.12)
-    cab.cylinder('black', 'y', (0.55, 1.95, 0.55), 0.22, 0.05, n=14, caps=True)  # steering wheel
-    cab.cylinder('black', 'y', (0.55, 1.7, 0.68), 0.05, 0.5, n=6)
+    cab.box('interior', -0.55, 1.84, 0.95, 0.7, 0.1, 0.3)                       # instruments
+    cab.panel_z('screen', 0.79, -0.55, 1.85, 0.5, 0.08, -1)
+    cab.box('seat', -0.55, 0.8, -0.4, 0.7, 0.6, 0.7)
+    cab.box('seat', -0.55, 1.4, -0.72, 0.65, 0.9, 0.12)
+    cab.box('seat', 0.6, 0.8, -0.4, 0.7, 0.6, 0.7)
+    cab.cylinder('black', 'y', (-0.55, 1.95, 0.55), 0.22, 0.05, n=14, caps=True)  # steering wheel
+    cab.cylinder('black', 'y', (-0.55, 1.7, 0.68), 0.05, 0.5, n=6)
     for x in (-1.2, 1.2):
         cab.box(paint, x, 1.3, 1.25, 0.12, 1.75, 0.14)                          # A-pillars
         cab.box('interior', x, 0.8, 0.0, 0.1, 1.05, 2.3)                        # doors
@@ -66,8 +67,8 @@ def cockpit_main(name, duration, speed, verteiler, jam=0, sequence=False, varian
     s.node('3dobjects_verhicles_cockpit_motorhaube_layer0', hood, (0, 0, 0.4), parent=cabnode)
     if sequence:
         lamp = Mesh()
-        lamp.box('blink', -0.3, 1.86, 1.05, 0.1, 0.04, 0.1)
-        lamp.box('blink', 0.9, 1.86, 1.05, 0.1, 0.04, 0.1)
+        lamp.box('blink', -0.8, 1.9, 0.95, 0.05, 0.03, 0.05)
+        lamp.box('blink', -0.3, 1.9, 0.95, 0.05, 0.03, 0.05)
         s.node('3dobjects_verhicles_cockpit_blinker_layer0', lamp, (0, 0, 0), parent=cabnode)
         s.sequence = True
     if jam:
@@ -85,7 +86,7 @@ def cockpit_main(name, duration, speed, verteiler, jam=0, sequence=False, varian
         n.env[2] = [(0.0, 500.0), (duration, 500.0 - 28 * duration)]
         traffic(s, x, 2, speed, duration, start=start + 60, gap=40, trucks=variant % 3 == 0, prefix='vorne')
     s.camera.parent = cabnode
-    s.camera.pos = (0.55, 2.45, -0.25)
+    s.camera.pos = (-0.55, 2.45, -0.25)
     s.camera.rot = (0, 0.1, 0)
     return s
 

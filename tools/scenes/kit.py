@@ -199,7 +199,8 @@ class Mesh:
 
     def cylinder(self, key, axis, c, r, length, n=12, caps=True, cap_key=None, r2=None):
         """A cylinder (or a cone frustum with r2) with smooth normals along
-        axis 'x', 'y' or 'z', centred on c, caps flat."""
+        axis 'x', 'y' or 'z', centred on c, caps flat (caps='top': only the
+        +axis end, where the other end is hidden or would show as a sliver)."""
         r2 = r if r2 is None else r2
 
         def P(t, ang, rad):
@@ -230,7 +231,10 @@ class Mesh:
                       normals=[N(a0), N(a0), N(a1), N(a1)])
         if caps:
             ck = cap_key or key
-            for t, rad, sgn in ((h, r2, 1), (-h, r, -1)):
+            ends = ((h, r2, 1), (-h, r, -1))
+            if caps == 'top':
+                ends = ends[:1]
+            for t, rad, sgn in ends:
                 ctr = P(t, 0, 0)
                 for i in range(n):
                     a, b = P(t, angs[i], rad), P(t, angs[(i + 1) % n], rad)

@@ -31,19 +31,28 @@ def ground(s, colour='grass', size=2600, y=-0.15, name='3dobjects_scenes_gelaend
 def tree_into(m, x, z, h=7.0, kind=0):
     m.cylinder('trunk', 'y', (x, h * 0.2, z), 0.22, h * 0.4, n=6, caps=False)
     if kind == 0:       # broadleaf: two stacked frustums
-        m.cylinder('leaves', 'y', (x, h * 0.5, z), h * 0.14, h * 0.22, n=8, r2=h * 0.3)
-        m.cylinder('leaves2', 'y', (x, h * 0.77, z), h * 0.3, h * 0.32, n=8, r2=h * 0.08)
+        m.cylinder('leaves', 'y', (x, h * 0.5, z), h * 0.14, h * 0.22, n=8, r2=h * 0.3, caps=False)
+        m.cylinder('leaves2', 'y', (x, h * 0.77, z), h * 0.3, h * 0.32, n=8, r2=h * 0.08, caps='top')
     else:               # conifer
         m.cylinder('hedge', 'y', (x, h * 0.62, z), h * 0.2, h * 0.75, n=8, r2=0.05)
 
 
 def hills(s, hour):
+    """Rolling hills on the horizon: a ring of slopes facing the middle."""
     m = Mesh()
-    for i in range(12):
-        ang = i * math.pi / 6
-        x, z = math.sin(ang) * 1100, math.cos(ang) * 1100
-        m.cylinder('leaves2' if i % 2 else 'field2', 'y', (x, 12, z), 260 + (i * 37) % 80, 30, n=10,
-                   r2=120, caps=True)
+    n = 36
+    for i in range(n):
+        a0, a1 = 2 * math.pi * i / n, 2 * math.pi * (i + 1) / n
+        h0 = 40 + 30 * math.sin(i * 1.7) + 15 * math.sin(i * 0.6)
+        h1 = 40 + 30 * math.sin((i + 1) * 1.7) + 15 * math.sin((i + 1) * 0.6)
+        r0, r1 = 1000.0, 1250.0
+        p00 = (math.sin(a0) * r0, -0.5, math.cos(a0) * r0)
+        p10 = (math.sin(a1) * r0, -0.5, math.cos(a1) * r0)
+        p01 = (math.sin(a0) * r1, h0, math.cos(a0) * r1)
+        p11 = (math.sin(a1) * r1, h1, math.cos(a1) * r1)
+        mid = (a0 + a1) / 2
+        inward = (-math.sin(mid) * 0.3, 0.95, -math.cos(mid) * 0.3)
+        m.quad('leaves2' if i % 3 else 'hedge', p00, p01, p11, p10, n=inward, uv=(1, 1))
     s.node('3dobjects_scenes_landschaft_huegel_layer0', m)
 
 

@@ -111,8 +111,8 @@ def box_body(m, kind, zc, length, floor, top, width=2.55, own=True):
     # corner posts and top rail
     for s in (-1, 1):
         for z in (zc + length / 2 - 0.06, zc - length / 2 + 0.06):
-            m.box('chrome', s * (width / 2 - 0.04), floor, z, 0.12, top - floor, 0.16)
-        m.box('chrome', s * (width / 2 + 0.005), top - 0.12, zc, 0.04, 0.12, length - 0.3)
+            m.box('chrome', s * (width / 2 - 0.04), floor, z, 0.12, top - floor - 0.02, 0.16)
+        m.box('chrome', s * (width / 2 + 0.005), top - 0.13, zc, 0.04, 0.11, length - 0.3)
         m.box('chassis', s * (width / 2 - 0.05), floor - 0.25, zc, 0.08, 0.25, length)    # side rail
     if own:
         livery(m, width, floor + 0.35, length, zc)
