@@ -90,6 +90,12 @@ int main(int argc, char **argv)
                               {"szene_01_cars_cockpit_lkw1", "szene_01a_map_bg01"},
                               {"szene_22c_anim", "szene_22c_bg"},
                               {"szene_17_anim", "szene_17_bg"},
+                              {"szene_16_anim", "szene_16_bg"},
+                              {"szene_15_anim", "szene_15_bg"},
+                              {"szene_07_camera_anim1", "szene_07a_map_bg03"},
+                              {"szene_03_cars_cockpit_lkw1", "szene_03b_map_bg03"},
+                              {"szene_10_camera_anim1", "szene_10b_map_bg02"},
+                              {"szene_23c_anim", "szene_23c_bg"},
                               {"szene_26", nullptr}};
     QOpenGLFunctions_2_1 *f = oxel::gl::GlState::functions();
     double slowest = 0;

@@ -85,10 +85,10 @@ void generated_scene::build()
             return;
         auto ib = std::make_shared<gl::ref_index_buffer<std::uint32_t>>(idx, sf.indexCount);
         auto m = std::make_shared<gl::material_ffp>();
-        m->setAmbient(colour4ub(255, 255, 255, 255));
-        m->setDiffuse(colour4ub(0, 0, 0, sf.emission[3]));
-        m->setSpecular(colour4ub(0, 0, 0, 255));
-        m->setEmission(colour4ub(sf.emission[0], sf.emission[1], sf.emission[2], sf.emission[3]));
+        m->setAmbient(colour4ub(sf.colour[0], sf.colour[1], sf.colour[2], 255));
+        m->setDiffuse(colour4ub(sf.colour[0], sf.colour[1], sf.colour[2], sf.colour[3]));
+        m->setSpecular(colour4ub(sf.specular, sf.specular, sf.specular, 255));
+        m->setEmission(colour4ub(sf.emission[0], sf.emission[1], sf.emission[2], 255));
         if (sf.additive)
             m->setAdditive(1.0f);
         gl::texture *tex = nullptr;

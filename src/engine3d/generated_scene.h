@@ -30,7 +30,9 @@ struct gen_surface
     std::int32_t vertexArray;
     std::int64_t indexOffset;
     std::int32_t indexCount;
-    std::uint8_t emission[4];
+    std::uint8_t colour[4];   // diffuse and ambient reflectance, alpha
+    std::uint8_t emission[4]; // lamps and glows only
+    std::uint8_t specular;    // grey level of the highlight
     std::int32_t texture; // texture index, -1 none, -2 the texture sequence
     std::int32_t combine;
     std::int32_t additive;

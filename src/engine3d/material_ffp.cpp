@@ -58,17 +58,21 @@ void material_ffp::apply(GlState &context)
     if (!f)
         return;
 
-    f->glEnable(GL_COLOR_MATERIAL);
-    f->glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT);
-    f->glColor4f(1, 1, 1, 1);
-    f->glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
-    if (stageCount == 2)
-        f->glColor4f(1, 1, 1, 1);
-    else
-        f->glColor4ub(diffuse.r, diffuse.g, diffuse.b, diffuse.a);
-    f->glColorMaterial(GL_FRONT_AND_BACK, GL_SPECULAR);
-    f->glColor4ub(specular.r, specular.g, specular.b, specular.a);
-    f->glColorMaterial(GL_FRONT_AND_BACK, GL_EMISSION);
+    // The four colours are set as material parameters outright. Switching the
+    // colour-material mode from one parameter to the next let one surface's
+    // colour leak into the next surface's lighting under Mesa, so colours
+    // came out tinted by whatever was drawn before.
+    f->glDisable(GL_COLOR_MATERIAL);
+    auto set = [f](GLenum which, const colour4ub &c) {
+        const GLfloat v[4] = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+        f->glMaterialfv(GL_FRONT_AND_BACK, which, v);
+    };
+    // the ambient reflectance is the material's own, so that the scene's
+    // ambient light keeps a surface's hue instead of greying it
+    set(GL_AMBIENT, ambient);
+    set(GL_DIFFUSE, stageCount == 2 ? colour4ub(255, 255, 255, 255) : diffuse);
+    set(GL_SPECULAR, specular);
+    set(GL_EMISSION, emission);
     f->glColor4ub(emission.r, emission.g, emission.b, emission.a);
     f->glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 64.0f);
 

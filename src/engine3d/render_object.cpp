@@ -67,6 +67,9 @@ void render_object<V>::apply(GlState &context)
                 const V &p = v[idx[i + k]];
                 f->glMultiTexCoord2f(GL_TEXTURE0, p.u0, p.v0);
                 f->glMultiTexCoord2f(GL_TEXTURE1, p.u1, p.v1);
+                // the scenes are lit by their light: without normals every
+                // face would take one shade and colours would not follow the hour
+                f->glNormal3f(p.nx, p.ny, p.nz);
                 f->glVertex3f(p.x, p.y, p.z);
             }
         }

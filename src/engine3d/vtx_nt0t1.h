@@ -2,7 +2,8 @@
 
 namespace oxel {
 
-// The scene data's vertex: position, normal (carried, not sent) and two
+// The scene data's vertex: position, normal (sent with
+// the position, so the scene's light shades the faces) and two
 // texture-coordinate sets, 40 bytes packed.
 struct vtx_nt0t1
 {

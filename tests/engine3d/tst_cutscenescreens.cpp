@@ -9,10 +9,13 @@
 #include "platform/realclock.h"
 
 #include <QDir>
+#include <QHash>
+#include <QMap>
 #include <QImage>
 #include <QKeyEvent>
 #include <QSignalSpy>
 
+#include <cstdlib>
 #include <memory>
 
 // Stands in for the main window: the player calls it back by name.
@@ -33,6 +36,8 @@ class TestCutSceneScreens : public QObject
     std::unique_ptr<FakeMain> main;
     GLWidget *view = nullptr;
     ManualClock clock;
+    // one frame per family (at its first hour), kept for the comparison
+    QMap<QString, QImage> familyFrames;
 
     void frame()
     {
@@ -128,34 +133,38 @@ private slots:
 
     void oneFramePerFamily_data()
     {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("arg");
-        QTest::newRow("cab") << "fahrt_fuehrerhaus" << 0 << 2;
-        QTest::newRow("jam") << "stau_fuehrerhaus" << 0 << 9;
-        QTest::newRow("chase") << "fahrt_verfolgerkamera" << 0 << 1;
-        QTest::newRow("check") << "kontrolle_polizei" << 0 << 7;
-        QTest::newRow("breakdown") << "motorschaden" << 0 << 12;
-        QTest::newRow("airport") << "flughafen" << 1 << 15;
-        QTest::newRow("station") << "gueterbahnhof" << 1 << 16;
-        QTest::newRow("port") << "containerhafen" << 1 << 17;
-        QTest::newRow("customer") << "kundenhalle" << 1 << 18;
-        QTest::newRow("depot") << "filiale_depot" << 2 << 2;
-        QTest::newRow("home 1 outside") << "wohnung_aussen" << 3 << 1;
-        QTest::newRow("home 2 outside") << "haus_aussen" << 3 << 2;
-        QTest::newRow("home 3 outside") << "villa_aussen" << 3 << 3;
-        QTest::newRow("home 1 inside") << "wohnung_innen" << 4 << 1;
-        QTest::newRow("home 2 inside") << "haus_innen" << 4 << 2;
-        QTest::newRow("home 3 inside") << "villa_innen" << 4 << 3;
-        QTest::newRow("evening road") << "fahrt_abend" << 5 << 2;
+        QTest::addColumn<int>("hour");
+        const struct { const char *family; int kind, arg; bool byHour; } rows[] = {
+            {"fahrt_fuehrerhaus", 0, 2, true}, {"stau_fuehrerhaus", 0, 9, true},
+            {"fahrt_verfolgerkamera", 0, 1, true}, {"kontrolle_polizei", 0, 7, true},
+            {"kontrolle_bag", 0, 6, false}, {"reifenpanne", 0, 11, false},
+            {"motorschaden", 0, 12, true}, {"flughafen", 1, 15, false},
+            {"gueterbahnhof", 1, 16, false}, {"containerhafen", 1, 17, false},
+            {"kundenhalle", 1, 18, false}, {"filiale_depot", 2, 2, false},
+            {"wohnung_aussen", 3, 1, false}, {"haus_aussen", 3, 2, false},
+            {"villa_aussen", 3, 3, false}, {"wohnung_innen", 4, 1, false},
+            {"haus_innen", 4, 2, false}, {"villa_innen", 4, 3, false},
+        };
+        for (const auto &r : rows)
+            for (int hour : {10, 14, 21}) {
+                if (!r.byHour && hour != 10)
+                    continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(r.family).arg(hour)))
+                    << QString::fromLatin1(r.family) << r.kind << r.arg << hour;
+            }
     }
     void oneFramePerFamily()
     {
-        QFETCH(QString, file);
+        QFETCH(QString, family);
         QFETCH(int, kind);
         QFETCH(int, arg);
+        QFETCH(int, hour);
         Gespann &g = game->fuhrpark.gespanne[7];
-        game->uhrzeit = QTime(10, 0);
+        game->uhrzeit = QTime(hour, 0);
+        srand(1); // the same variants every run
         switch (kind) {
         case 0:
             g.status = arg;
@@ -190,10 +199,6 @@ private slots:
             else
                 view->playHomeInteriorScene3();
             break;
-        case 5:
-            game->uhrzeit = QTime(21, 0);
-            view->playArrivalScene(7, game->uhrzeit);
-            break;
         }
         view->playing = true;
         QVERIFY2(view->mainScene(), qPrintable(view->lastScene()));
@@ -201,14 +206,44 @@ private slots:
         const QImage img = view->grabFramebuffer();
         QCOMPARE(img.size(), QSize(1280, 1024));
         QDir().mkpath(QStringLiteral("../screenshots/scenes"));
-        QVERIFY(img.save(QStringLiteral("../screenshots/scenes/%1.png").arg(file)));
-        // not blank: many colours across the frame
-        QSet<QRgb> colours;
-        for (int y = 0; y < img.height(); y += 37)
-            for (int x = 0; x < img.width(); x += 41)
-                colours.insert(img.pixel(x, y));
-        QVERIFY2(colours.size() > 8, qPrintable(view->lastScene()));
+        QVERIFY(img.save(QStringLiteral("../screenshots/scenes/%1_%2uhr.png").arg(family).arg(hour, 2, 10,
+                                                                                          QLatin1Char('0'))));
+        // not mostly one colour: no colour (in steps of 16) covers most of the frame
+        QHash<QRgb, int> counts;
+        int samples = 0, most = 0;
+        for (int y = 0; y < img.height(); y += 16)
+            for (int x = 0; x < img.width(); x += 16) {
+                const QRgb p = img.pixel(x, y) & 0xf0f0f0;
+                most = qMax(most, ++counts[p]);
+                ++samples;
+            }
+        QVERIFY2(most < samples * 6 / 10, qPrintable(view->lastScene()));
+        QVERIFY2(counts.size() > 12, qPrintable(view->lastScene()));
+        if (!familyFrames.contains(family))
+            familyFrames.insert(family, img.scaled(160, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         view->stopScene();
+    }
+
+    // Every family looks like itself: the frames of two families differ
+    // clearly (mean difference per channel), so no family stands in for another.
+    void familiesLookApart()
+    {
+        QVERIFY(familyFrames.size() >= 18);
+        const QStringList names = familyFrames.keys();
+        for (int i = 0; i < names.size(); ++i)
+            for (int j = i + 1; j < names.size(); ++j) {
+                const QImage &a = familyFrames[names[i]];
+                const QImage &b = familyFrames[names[j]];
+                qint64 sum = 0;
+                for (int y = 0; y < a.height(); ++y)
+                    for (int x = 0; x < a.width(); ++x) {
+                        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                        sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+                    }
+                const double mean = double(sum) / (3.0 * a.width() * a.height());
+                QVERIFY2(mean > 6.0, qPrintable(QStringLiteral("%1 and %2 look alike (%3)")
+                                                    .arg(names[i], names[j]).arg(mean)));
+            }
     }
 };
 
