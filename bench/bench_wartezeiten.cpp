@@ -314,6 +314,8 @@ int main(int argc, char *argv[])
             screen->egLizenzForm->m_closeButton->click();
         if (screen->versicherungForm->isVisible())
             screen->versicherungForm->m_closeButton->click();
+        // A second of play: the screen is complete, as after a working day.
+        g->tick();
         app.processEvents();
         g->uhrzeit = QTime(21, 0);
         BenchFlotte::flotte(*g, 800);
