@@ -1,8 +1,11 @@
 // Cut-scene figures, run from the game folder (build/game): the time to load
-// and build each generated scene (goal below 200 ms), and the time of one
-// frame at 1280x1024 of the heaviest scene pairs with the GL driver at hand,
-// Mesa's software renderer under Xvfb (goal below 33 ms). Without a GL
-// context (the offscreen platform) only the load figures are printed.
+// and build each generated scene (goal below 200 ms), and for the heaviest
+// scene pairs at 1280x1024 with the GL driver at hand (Mesa's software
+// renderer under Xvfb): the start as the view does it (load, build, the
+// first frame prepared; goal below 200 ms), the first frame the scene's
+// clock counts and the later ones (goal below 33 ms each), each drawn and
+// finished (glFinish). Without a GL context (the offscreen platform) only
+// the load figures are printed.
 //
 //   xvfb-run -a bench_cutscenes [--frames N]
 
@@ -98,8 +101,12 @@ int main(int argc, char **argv)
                               {"szene_23c_anim", "szene_23c_bg"},
                               {"szene_26", nullptr}};
     QOpenGLFunctions_2_1 *f = oxel::gl::GlState::functions();
-    double slowest = 0;
+    double slowest = 0, slowestFirst = 0, slowestStart = 0;
     for (auto &p : pairs) {
+        // The start as the game's view does it: load, build, and the first
+        // frame's preparation, before the scene's clock starts.
+        QElapsedTimer t;
+        t.start();
         std::unique_ptr<oxel::scene::scene_base> main = oxel::createScene(p[0]);
         std::unique_ptr<oxel::scene::scene_base> bg = p[1] ? oxel::createScene(p[1]) : nullptr;
         for (auto *s : {main.get(), bg.get()}) {
@@ -108,6 +115,8 @@ int main(int argc, char **argv)
             s->load();
             s->build();
         }
+        GLWidget::prepareFirstFrame(main.get(), bg.get());
+        const double startMs = double(t.nsecsElapsed()) / 1e6;
         auto frame = [&](float t) {
             main->update(t);
             if (bg)
@@ -115,19 +124,25 @@ int main(int argc, char **argv)
             GLWidget::drawScenes(main.get(), bg.get());
             f->glFinish();
         };
-        frame(0.0f); // compiles the display lists
-        QElapsedTimer t;
         t.start();
-        for (int i = 0; i < frames; ++i)
+        frame(0.0f);
+        const double firstMs = double(t.nsecsElapsed()) / 1e6;
+        t.start();
+        for (int i = 1; i <= frames; ++i)
             frame(float(i) * 0.5f);
         const double ms = double(t.nsecsElapsed()) / 1e6 / frames;
         slowest = std::max(slowest, ms);
-        std::printf("frame 1280x1024 %s%s%s: %.2f ms\n", p[0], p[1] ? " over " : "", p[1] ? p[1] : "",
-                    ms);
+        slowestFirst = std::max(slowestFirst, firstMs);
+        slowestStart = std::max(slowestStart, startMs);
+        std::printf("1280x1024 %s%s%s: start %.1f ms, first frame %.2f ms, later frames %.2f ms\n", p[0],
+                    p[1] ? " over " : "", p[1] ? p[1] : "", startMs, firstMs, ms);
         main->freeMem();
         if (bg)
             bg->freeMem();
     }
-    std::printf("slowest frame: %.2f ms; goal < 33 ms\n", slowest);
+    std::printf("start (load, build, first frame prepared, before the clock): slowest %.1f ms; goal < 200 ms\n",
+                slowestStart);
+    std::printf("first frame after the start, drawn and finished: slowest %.2f ms; goal < 33 ms\n", slowestFirst);
+    std::printf("slowest later frame: %.2f ms; goal < 33 ms\n", slowest);
     return 0;
 }

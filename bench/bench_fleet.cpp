@@ -3,6 +3,8 @@
 // and all customers of the shipped data. Run from the game folder
 // (build/game).
 
+#include "flotte.h"
+
 #include "core/datenbank.h"
 #include "core/game.h"
 #include "fleet/gespannstatus.h"
@@ -51,55 +53,6 @@ GameParams params()
     return p;
 }
 
-// 200 rigid trucks with active drivers, each sent on a tour of two stops to
-// customers of other cities; the first step takes them all on the road.
-void flotte(Game &g)
-{
-    g.geschaeftsbank.kontostand = 1000000000;
-    Fuhrpark &f = g.fuhrpark;
-    QVector<int> kunden;
-    for (int i = 0; i < g.kunden.kunden.size(); ++i)
-        if (g.kunden.kunden.at(i).stadt < 10000 && g.kunden.kunden.at(i).stadt != g.standortId)
-            kunden.append(i);
-    WinRand::srand(11);
-    for (int i = 0; i < Gespanne; ++i) {
-        Lkw l;
-        l.kategorie = LkwKategorie::Gliederzugmaschine;
-        l.kennzeichen = f.makeKennzeichen();
-        l.stellplaetze = 18;
-        l.verbrauch = 30;
-        l.tankinhalt = LkwKategorie::tankgroesse(l.kategorie);
-        const int gid = f.lkws[f.addLkw(l, g.filialen.hauptfilialeId)].gespannId;
-        Mitarbeiter m;
-        m.id = 5000 + i;
-        m.status = Mitarbeiter::Aktiv;
-        m.filiale = g.filialen.hauptfilialeId;
-        g.personal.mitarbeiter.insert(m.id, m);
-        f.setFahrer(gid, m.id);
-        QList<TourStation> plan;
-        for (int k = 0; k < 2 && !kunden.isEmpty(); ++k) {
-            TourStation st;
-            st.id = f.naechsteStationId++;
-            st.art = k == 0 ? TourStation::Einladen : TourStation::Ausladen;
-            st.stadtId = g.kunden.kunden.at(kunden.at(WinRand::rand() % kunden.size())).stadt;
-            st.ort = 0;
-            st.menge = 10;
-            st.geplant = g.currentDateTime();
-            plan.append(st);
-        }
-        f.setTourStationen(gid, plan);
-    }
-    f.onUpdateLkws(30);
-}
-
-int unterwegs(const Game &g)
-{
-    int n = 0;
-    for (const Gespann &s : g.fuhrpark.gespanne)
-        n += s.status != GespannStatus::Filiale ? 1 : 0;
-    return n;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -129,8 +82,8 @@ int main(int argc, char **argv)
         g.speedOverride = 30;
         g.autosaveEnabled = false;
         g.newGame(params());
-        flotte(g);
-        const int amAnfang = unterwegs(g);
+        BenchFlotte::flotte(g, Gespanne);
+        const int amAnfang = BenchFlotte::unterwegs(g);
         constexpr int Schritte = 1200;
         qint64 langsamster = 0;
         QDateTime jetzt = g.currentDateTime();
@@ -147,7 +100,7 @@ int main(int argc, char **argv)
         const qint64 gesamt = t.nsecsElapsed();
         std::printf("fleet step, %d road trains on tour (%d still out after %d steps of 30 s, %d km driven): %.3f ms "
                     "per call, slowest %.3f ms (goal < 2)\n",
-                    amAnfang, unterwegs(g), Schritte, g.fuhrpark.firmenKm, gesamt / 1e6 / Schritte, langsamster / 1e6);
+                    amAnfang, BenchFlotte::unterwegs(g), Schritte, g.fuhrpark.firmenKm, gesamt / 1e6 / Schritte, langsamster / 1e6);
     }
 
     // The night: 22:00 to 08:00 at speed 30 with the road trains out.
@@ -157,10 +110,10 @@ int main(int argc, char **argv)
         g.autosaveEnabled = false;
         g.newGame(params());
         g.uhrzeit = QTime(21, 0);
-        flotte(g);
+        BenchFlotte::flotte(g, Gespanne);
         g.uhrzeit = QTime(21, 59, 30);
         g.tick();
-        const int amAbend = unterwegs(g);
+        const int amAbend = BenchFlotte::unterwegs(g);
         t.restart();
         g.fastForward(GameTime::make(g.datum.addDays(1), QTime(8, 0)), false);
         const qint64 nacht = t.elapsed();

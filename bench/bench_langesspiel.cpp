@@ -46,18 +46,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    auto g = std::make_unique<Game>();
-    Game::setInstance(g.get());
-    g->autosaveEnabled = false;
-    g->speedOverride = 60;
-    WinRand::srand(4711);
-    g->newGame(Wachstum::startParams(4711));
-    Wachstum::Spieler spieler(*g);
+    auto g = Wachstum::neueFirma(4711);
     QElapsedTimer t;
     t.start();
-    const QDate ende = g->datum.addYears(3);
-    while (g->datum < ende && !g->gameOver)
-        spieler.tag();
+    Wachstum::spieleJahre(*g, 3);
     std::printf("three years grown in %lld ms: %d road trains, %d vehicles, %d staff, %d branches, %d orders, "
                 "%d customers\n",
                 t.elapsed(), g->fuhrpark.gespanne.size(), g->fuhrpark.lkws.size(), g->personal.mitarbeiter.size(),

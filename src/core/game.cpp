@@ -241,6 +241,7 @@ void Game::tick()
     const int s = speed();
 
     if (!paused) {
+        emit signalBeforeStep();
         const int alteMinute = uhrzeit.minute();
         const int alteStunde = uhrzeit.hour();
         const QDate altesDatum = datum;

@@ -170,6 +170,8 @@ public:
     bool autosaveEnabled = true;
 
 signals:
+    // At the start of every running step, before anything in it changes.
+    void signalBeforeStep();
     void signalNewMessage(const LogMessage &message);
     void signalTimeChanged();
     void signalHourChanged();

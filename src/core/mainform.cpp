@@ -63,6 +63,7 @@ MainForm::MainForm()
 
 MainForm::~MainForm()
 {
+    finishDiscard();
     if (s_mainForm == this) {
         s_mainForm = nullptr;
         MapCutScenes::setViewHook(nullptr);
@@ -102,6 +103,7 @@ void MainForm::resizeEvent(QResizeEvent *event)
 
 void MainForm::discardGame()
 {
+    finishDiscard();
 #if VELKOR_HAS_GAMEFORM
     delete gameForm;
 #endif
@@ -112,10 +114,64 @@ void MainForm::discardGame()
     }
 }
 
+void MainForm::discardGameLater()
+{
+    Game *g = Game::instance();
+#if VELKOR_HAS_GAMEFORM
+    GameForm *screen = gameForm;
+    if (screen) {
+        screen->hide();
+        // Its panels' timer would read the next Game meanwhile.
+        if (screen->timerId != -1)
+            screen->killTimer(screen->timerId);
+        screen->timerId = -1;
+    }
+#else
+    QWidget *screen = nullptr;
+#endif
+    gameForm = nullptr;
+    Game::setInstance(nullptr);
+    if (g)
+        g->stop();
+    if (screen || g)
+        m_discarded.append({screen, g});
+}
+
+void MainForm::finishDiscard()
+{
+    while (!m_discarded.isEmpty()) {
+        const Discarded d = m_discarded.takeFirst();
+        // The screen still reads its own Game while it goes.
+        Game *current = Game::instance();
+        if (d.game)
+            Game::setInstance(d.game);
+        delete d.screen;
+        // As before: the Game goes while none is current.
+        Game::setInstance(nullptr);
+        delete d.game;
+        Game::setInstance(current);
+    }
+}
+
+bool MainForm::eventFilter(QObject *watched, QEvent *event)
+{
+#if VELKOR_HAS_GAMEFORM
+    if (event->type() == QEvent::Paint && watched == gameForm) {
+        watched->removeEventFilter(this);
+        if (!m_discarded.isEmpty())
+            QMetaObject::invokeMethod(this, &MainForm::finishDiscard, Qt::QueuedConnection);
+    }
+#endif
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainForm::enterGame()
 {
 #if VELKOR_HAS_GAMEFORM
     gameForm = new GameForm(this, menuForm->progressForm());
+    // The previous screen goes once this one has been painted.
+    if (!m_discarded.isEmpty())
+        gameForm->installEventFilter(this);
 #endif
     Settings *s = Settings::instance();
     if (s->MusicEnabled) {
@@ -129,6 +185,7 @@ void MainForm::enterGame()
     gameForm->setFocus(Qt::OtherFocusReason);
     Game::instance()->start();
 #else
+    finishDiscard();
     // Without the in-game screen the game waits behind the menu, paused.
     Game::instance()->start();
     Game::instance()->pause();
@@ -141,7 +198,7 @@ void MainForm::onNewGameStarted(GameParams params)
     setCursor(Qt::BusyCursor);
     menuForm->showProgress();
     menuForm->repaint();
-    discardGame();
+    discardGameLater();
     Game *g = new Game();
     Game::setInstance(g);
     g->newGame(params);
@@ -167,7 +224,7 @@ void MainForm::onGameLoaded(QString filename)
     const bool ok = loaded->loadGame(filename, version);
     Game::setInstance(running);
     if (ok) {
-        discardGame();
+        discardGameLater();
         Game::setInstance(loaded);
         enterGame();
         DebugLog::line(QStringLiteral("Version des Spielstands: ") + version);

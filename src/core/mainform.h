@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class Game;
 class GameForm;
 class GLWidget;
 class MenuForm;
@@ -46,6 +47,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Builds and shows the in-game screen of the Game just made current.
@@ -53,6 +55,17 @@ private:
     // Deletes the in-game screen, then the running Game (screen first: it
     // still reads its Game while it goes).
     void discardGame();
+    // The same, once the next screen has been painted: until then the old
+    // screen is hidden and its Game stopped.
+    void discardGameLater();
+    void finishDiscard();
     void showGameScreen(bool fade);
     void playBranchSceneOfHead();
+
+    struct Discarded
+    {
+        QWidget *screen;
+        Game *game;
+    };
+    QList<Discarded> m_discarded;
 };

@@ -269,8 +269,13 @@ void GLWidget::startScene(const QString &mainClass, const QString &bgClass, floa
         }
         if (layers)
             layers(m_scene.get(), m_bg_scene.get());
-        if (m_glReady)
+        if (m_glReady) {
             applySceneAmbient();
+            oxel::gl::GlState &st = oxel::gl::GlState::instance();
+            st.width = int(width() * devicePixelRatioF());
+            st.height = int(height() * devicePixelRatioF());
+            prepareFirstFrame(m_scene.get(), m_bg_scene.get());
+        }
     } else {
         qWarning() << "cut-scene" << m_lastScene << "skipped: its scene data could not be read";
     }
@@ -420,6 +425,18 @@ void GLWidget::drawScenes(scene_base *main, scene_base *bg)
         oxel::scene::drawPass(main, st, view, vp, lamp, false);
         oxel::scene::drawPass(main, st, view, vp, lamp, true);
     }
+}
+
+void GLWidget::prepareFirstFrame(scene_base *main, scene_base *bg)
+{
+    QOpenGLFunctions_2_1 *f = oxel::gl::GlState::functions();
+    if (!f || !main)
+        return;
+    main->update(0.0f);
+    if (bg)
+        bg->update(0.0f);
+    drawScenes(main, bg);
+    f->glFinish();
 }
 
 void GLWidget::keyPressEvent(QKeyEvent *event)

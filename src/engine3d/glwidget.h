@@ -74,6 +74,9 @@ public:
     // One frame of a main scene over its background (or none) with the GL
     // context current; the size is GlState's.
     static void drawScenes(oxel::scene::scene_base *main, oxel::scene::scene_base *bg);
+    // Draws the frame at time 0 once and waits for it, so that the display
+    // lists and textures exist before the scene's clock starts.
+    static void prepareFirstFrame(oxel::scene::scene_base *main, oxel::scene::scene_base *bg);
     // Shows or hides a node with its whole subtree.
     static void setNodeVisible(oxel::scene::node_base *node, bool visible);
     // The vehicle layers of the fleet's models (type ids 1..58).

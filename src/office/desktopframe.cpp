@@ -39,34 +39,12 @@ DesktopFrame::DesktopFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent
     hide();
     m_background = QPixmap(QStringLiteral(":/desktop/desktop/background.png"));
 
-    // The order of the constructors is the order of their connections.
-    browserForm = new BrowserForm;
-    mapForm = new MapForm;
-    dispoForm = new DispoForm;
-    fuhrparkForm = new FuhrparkForm;
-    auftragForm = new AuftragForm;
-    reweForm = new ReweForm;
-    verwaltungForm = new VerwaltungForm;
-    personalForm = new PersonalForm;
-    statistikForm = new StatistikForm;
-
-    const int flags = DesktopWindowFlags::Closable;
-    browserWindow = new DesktopWindow(this, browserForm, flags);
-    mapWindow = new DesktopWindow(this, mapForm, flags);
-    dispoWindow = new DesktopWindow(this, dispoForm, flags);
-    fuhrparkWindow = new DesktopWindow(this, fuhrparkForm, flags);
-    auftragWindow = new DesktopWindow(this, auftragForm, flags);
-    reweWindow = new DesktopWindow(this, reweForm, flags);
-    verwaltungWindow = new DesktopWindow(this, verwaltungForm, flags);
-    personalWindow = new DesktopWindow(this, personalForm, flags);
-    statistikWindow = new DesktopWindow(this, statistikForm, flags);
-
-    // The designer's two empty pages become pages 9 and 10.
-    const DesktopWindow *windows[9] = {browserWindow, mapWindow, dispoWindow,
-                                       fuhrparkWindow, auftragWindow, reweWindow,
-                                       verwaltungWindow, personalWindow, statistikWindow};
-    for (int i = 0; i < 9; ++i)
-        m_stackedWidget->insertWidget(i, const_cast<DesktopWindow *>(windows[i]));
+    // Stand-ins for the nine applications; the designer's two empty pages
+    // become pages 9 and 10.
+    for (int i = 0; i < Pages; ++i) {
+        m_placeholders[i] = new QWidget;
+        m_stackedWidget->insertWidget(i, m_placeholders[i]);
+    }
     m_stackedWidget->setCurrentIndex(EmptyPage);
 
     loadStyleSheet(QStringLiteral(":/styles/styles/oceanblue/style.qss"), this);
@@ -81,8 +59,10 @@ DesktopFrame::DesktopFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent
     m_maxButton->setFocusPolicy(Qt::NoFocus);
     setMaxButtonLook();
 
-    if (Game *g = Game::instance())
+    if (Game *g = Game::instance()) {
         connect(g, &Game::signalTimeChanged, this, &DesktopFrame::onTimeChanged);
+        m_beforeStep = connect(g, &Game::signalBeforeStep, this, &DesktopFrame::buildAllPages);
+    }
     // The form's placeholder time must not show until the first tick.
     onTimeChanged();
     if (parent)
@@ -102,12 +82,72 @@ DesktopFrame::DesktopFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent
 
 DesktopFrame::~DesktopFrame() = default;
 
+void DesktopFrame::buildPage(int page)
+{
+    QWidget *form = nullptr;
+    switch (page) {
+    case 0:
+        form = m_browserForm = new BrowserForm;
+        break;
+    case 1:
+        form = m_mapForm = new MapForm;
+        break;
+    case 2:
+        form = m_dispoForm = new DispoForm;
+        break;
+    case 3:
+        form = m_fuhrparkForm = new FuhrparkForm;
+        break;
+    case 4:
+        form = m_auftragForm = new AuftragForm;
+        break;
+    case 5:
+        form = m_reweForm = new ReweForm;
+        break;
+    case 6:
+        form = m_verwaltungForm = new VerwaltungForm;
+        break;
+    case 7:
+        form = m_personalForm = new PersonalForm;
+        break;
+    default:
+        form = m_statistikForm = new StatistikForm;
+        break;
+    }
+    m_windows[page] = new DesktopWindow(this, form, DesktopWindowFlags::Closable);
+    // The window takes its stand-in's place; the page shown stays the same.
+    QWidget *current = m_stackedWidget->currentWidget();
+    QWidget *placeholder = m_placeholders[page];
+    m_placeholders[page] = nullptr;
+    m_stackedWidget->removeWidget(placeholder);
+    m_stackedWidget->insertWidget(page, m_windows[page]);
+    m_stackedWidget->setCurrentWidget(current == placeholder ? m_windows[page] : current);
+    delete placeholder;
+}
+
+void DesktopFrame::ensurePage(int page) const
+{
+    auto *self = const_cast<DesktopFrame *>(this);
+    while (self->m_built <= page && self->m_built < Pages) {
+        // Counted first: a form's constructor may already ask for itself.
+        const int next = self->m_built++;
+        self->buildPage(next);
+    }
+    if (m_built == Pages && m_beforeStep)
+        disconnect(self->m_beforeStep);
+}
+
+void DesktopFrame::buildAllPages()
+{
+    ensurePage(Pages - 1);
+}
+
 DesktopWindow *DesktopFrame::window(int page) const
 {
-    DesktopWindow *windows[9] = {browserWindow, mapWindow,        dispoWindow,
-                                 fuhrparkWindow, auftragWindow,   reweWindow,
-                                 verwaltungWindow, personalWindow, statistikWindow};
-    return page >= 0 && page < 9 ? windows[page] : nullptr;
+    if (page < 0 || page >= Pages)
+        return nullptr;
+    ensurePage(page);
+    return m_windows[page];
 }
 
 QPushButton *DesktopFrame::appButton(int page) const
@@ -171,6 +211,7 @@ void DesktopFrame::refreshPage(int page)
 
 void DesktopFrame::bringUp(int page, bool refreshAlways, bool refresh)
 {
+    ensurePage(page);
     if (m_stackedWidget->currentIndex() == 2 && page != 2)
         dispoForm->leaveDispo();
     if (m_stackedWidget->currentIndex() != page || refreshAlways) {
@@ -198,7 +239,7 @@ void DesktopFrame::onStatistikButtonClicked() { bringUp(8, false, false); }
 
 void DesktopFrame::onOffButtonClicked()
 {
-    if (m_stackedWidget->currentIndex() == 2)
+    if (m_stackedWidget->currentIndex() == 2 && m_built > 2)
         dispoForm->leaveDispo();
     hide();
 }
@@ -219,6 +260,7 @@ void DesktopFrame::onTimeChanged()
 
 void DesktopFrame::showDispoPage()
 {
+    ensurePage(2);
     m_stackedWidget->setCurrentIndex(2);
     if (isHidden())
         show();
@@ -229,6 +271,7 @@ void DesktopFrame::showDispoPage()
 
 void DesktopFrame::showKartePage()
 {
+    ensurePage(1);
     m_stackedWidget->setCurrentIndex(1);
     if (isHidden())
         show();

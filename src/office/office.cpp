@@ -4,6 +4,11 @@
 #include "platform/pickimage.h"
 
 #include <QPainter>
+#include <QPixmapCache>
+
+#include <future>
+#include <utility>
+#include <vector>
 
 namespace {
 std::function<OfficeState()> &stateSource()
@@ -12,10 +17,30 @@ std::function<OfficeState()> &stateSource()
     return source;
 }
 
-QPixmap loadPicture(const QString &stored)
+// Loads the pictures into the given pixmaps. They are decoded side by side
+// (they are most of the office's building time) and kept in the pixmap
+// cache, so that the next game's office of the same size reuses them. A
+// picture that cannot be read stays empty and draws nothing.
+void loadPictures(const std::vector<std::pair<QPixmap *, QString>> &pictures)
 {
-    // A picture that cannot be read stays empty and draws nothing.
-    return QPixmap(Paths::data(stored));
+    if (QPixmapCache::cacheLimit() < 128 * 1024)
+        QPixmapCache::setCacheLimit(128 * 1024);
+    std::vector<std::pair<QPixmap *, QString>> missing;
+    for (const auto &p : pictures) {
+        const QString key = QStringLiteral("office:") + p.second;
+        if (!QPixmapCache::find(key, p.first))
+            missing.push_back(p);
+    }
+    std::vector<std::future<QImage>> decoded;
+    for (const auto &p : missing) {
+        const QString file = Paths::data(p.second);
+        decoded.push_back(std::async(std::launch::async, [file] { return QImage(file); }));
+    }
+    for (size_t i = 0; i < missing.size(); ++i) {
+        *missing[i].first = QPixmap::fromImage(decoded[i].get());
+        if (!missing[i].first->isNull())
+            QPixmapCache::insert(QStringLiteral("office:") + missing[i].second, *missing[i].first);
+    }
 }
 } // namespace
 
@@ -59,30 +84,33 @@ OfficePictures::OfficePictures(const QString &folder, const OfficeRects *rects, 
     : m_rects(rects), m_singleSpeaker(singleSpeaker)
 {
     itemMap = QImage(Paths::data(folder + QStringLiteral("itemmap.png")));
-    background = loadPicture(folder + QStringLiteral("background.png"));
-    m_pda = loadPicture(folder + QStringLiteral("pda.png"));
-    m_telefon = loadPicture(folder + QStringLiteral("telefon.png"));
-    m_uhr = loadPicture(folder + QStringLiteral("uhr.png"));
-    m_maus = loadPicture(folder + QStringLiteral("maus.png"));
-    m_monitor = loadPicture(folder + QStringLiteral("monitor.png"));
-    m_tuer = loadPicture(folder + QStringLiteral("tuer.png"));
-    m_ablage01 = loadPicture(folder + QStringLiteral("ablage01.png"));
-    m_ablage02 = loadPicture(folder + QStringLiteral("ablage02.png"));
-    m_ablage03 = loadPicture(folder + QStringLiteral("ablage03.png"));
+    std::vector<std::pair<QPixmap *, QString>> pictures = {
+        {&background, folder + QStringLiteral("background.png")},
+        {&m_pda, folder + QStringLiteral("pda.png")},
+        {&m_telefon, folder + QStringLiteral("telefon.png")},
+        {&m_uhr, folder + QStringLiteral("uhr.png")},
+        {&m_maus, folder + QStringLiteral("maus.png")},
+        {&m_monitor, folder + QStringLiteral("monitor.png")},
+        {&m_tuer, folder + QStringLiteral("tuer.png")},
+        {&m_ablage01, folder + QStringLiteral("ablage01.png")},
+        {&m_ablage02, folder + QStringLiteral("ablage02.png")},
+        {&m_ablage03, folder + QStringLiteral("ablage03.png")},
+        {&m_urkunde, folder + QStringLiteral("urkunde.png")},
+        {&m_schluessel, folder + QStringLiteral("schluessel.png")},
+        {&m_lkw, folder + QStringLiteral("lkw.png")},
+        // The bell is drawn from the small office's pictures in every size.
+        {&m_telKlingelnAktiv, QStringLiteral(".\\office/small/tel_klingeln_aktiv.png")},
+        {&m_telKlingelnHovered, QStringLiteral(".\\office/small/tel_klingeln_hovered.png")},
+        {&m_pdaKlingelnAktiv, pdaAlarm},
+        {&m_pdaKlingelnHovered, pdaAlarmHovered},
+    };
     if (singleSpeaker) {
-        m_lautsprecher01 = loadPicture(folder + QStringLiteral("lautsprecher.png"));
+        pictures.push_back({&m_lautsprecher01, folder + QStringLiteral("lautsprecher.png")});
     } else {
-        m_lautsprecher01 = loadPicture(folder + QStringLiteral("lautsprecher01.png"));
-        m_lautsprecher02 = loadPicture(folder + QStringLiteral("lautsprecher02.png"));
+        pictures.push_back({&m_lautsprecher01, folder + QStringLiteral("lautsprecher01.png")});
+        pictures.push_back({&m_lautsprecher02, folder + QStringLiteral("lautsprecher02.png")});
     }
-    m_urkunde = loadPicture(folder + QStringLiteral("urkunde.png"));
-    m_schluessel = loadPicture(folder + QStringLiteral("schluessel.png"));
-    m_lkw = loadPicture(folder + QStringLiteral("lkw.png"));
-    // The bell is drawn from the small office's pictures in every size.
-    m_telKlingelnAktiv = loadPicture(QStringLiteral(".\\office/small/tel_klingeln_aktiv.png"));
-    m_telKlingelnHovered = loadPicture(QStringLiteral(".\\office/small/tel_klingeln_hovered.png"));
-    m_pdaKlingelnAktiv = loadPicture(pdaAlarm);
-    m_pdaKlingelnHovered = loadPicture(pdaAlarmHovered);
+    loadPictures(pictures);
 }
 
 void OfficePictures::draw(QPainter *painter, const QPixmap &pixmap, const QRect &rect, float sx,

@@ -121,7 +121,11 @@ void TestMainForm::secondNewGameReplacesBoth()
     GameParams p = testParams();
     p.vorname = QStringLiteral("Zweite");
     m_main->onNewGameStarted(p);
-    QVERIFY(oldGame.isNull());
+    // The old screen is hidden and its Game stopped at once; both are freed
+    // once the new screen has been painted.
+    QVERIFY(oldScreen.isNull() || !oldScreen->isVisible());
+    QVERIFY(oldGame.isNull() || !oldGame->isRunning());
+    QTRY_VERIFY(oldGame.isNull());
     QVERIFY(oldScreen.isNull());
     QCOMPARE(Game::instance()->vorname, QStringLiteral("Zweite"));
 }
@@ -182,7 +186,8 @@ void TestMainForm::loadReplacesTheGame()
     QPointer<Game> before = Game::instance();
     QPointer<QWidget> beforeScreen = screen();
     m_main->onGameLoaded(QStringLiteral("gut.sav"));
-    QVERIFY(before.isNull());
+    QVERIFY(before.isNull() || !before->isRunning());
+    QTRY_VERIFY(before.isNull());
     QVERIFY(Game::instance());
     QCOMPARE(Game::instance()->vorname, QStringLiteral("Jörg"));
     QVERIFY(Game::instance()->isRunning());

@@ -18,6 +18,7 @@
 #include "organiser/telefonergebnisse.h"
 #include "platform/gametime.h"
 #include "platform/paths.h"
+#include "platform/winrand.h"
 #include "routing/pathfinder.h"
 
 #include <QFile>
@@ -346,5 +347,27 @@ private:
     Game *m_g;
     int m_tag = 0;
 };
+
+// The benchmarks' company: a new game of the seed, made the current one,
+// without autosaves, at speed 60.
+inline std::unique_ptr<Game> neueFirma(unsigned seed)
+{
+    auto g = std::make_unique<Game>();
+    Game::setInstance(g.get());
+    g->autosaveEnabled = false;
+    g->speedOverride = 60;
+    WinRand::srand(seed);
+    g->newGame(startParams(seed));
+    return g;
+}
+
+// Plays the company on for the given game years (or to its end).
+inline void spieleJahre(Game &g, int jahre)
+{
+    Spieler spieler(g);
+    const QDate ende = g.datum.addYears(jahre);
+    while (g.datum < ende && !g.gameOver)
+        spieler.tag();
+}
 
 } // namespace Wachstum
