@@ -17,10 +17,10 @@ const QString LkwGrau = QStringLiteral("background-image: url(:/praemien/praemie
 const QString HausGehalten = QStringLiteral("background-image: url(:/praemien/praemien/praemien_haus.png);");
 const QString HausGrau = QStringLiteral("background-image: url(:/praemien/praemien/praemien_haus_grau.png);");
 const QString TextGehalten = QStringLiteral(
-    "background-image: url(:/praemien/praemien/praemien_liste_01.png); background-repeat:none; padding-left: 10px; "
+    "background-image: url(:/praemien/praemien/praemien_liste_01.png); background-repeat: no-repeat; padding-left: 10px; "
     "color: rgb(170, 238, 255);");
 const QString TextGrau = QStringLiteral(
-    "background-image: url(:/praemien/praemien/praemien_liste_02.png); background-repeat:none; padding-left: 10px; "
+    "background-image: url(:/praemien/praemien/praemien_liste_02.png); background-repeat: no-repeat; padding-left: 10px; "
     "color: rgb(75, 75, 75);");
 
 // Player text goes into the page as text; its "#" cannot start a placeholder.

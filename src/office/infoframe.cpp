@@ -27,7 +27,7 @@ QString InfoFrame::pictureStyle(const QString &pictureKey)
     if (!known.contains(pictureKey))
         return QString();
     return QStringLiteral("background-image: url(:/tutorial/tutorial/alert_") + pictureKey
-           + QStringLiteral(".png); background-repeat: none; background-position: bottom right;");
+           + QStringLiteral(".png); background-repeat: no-repeat; background-position: bottom right;");
 }
 
 void InfoFrame::setInfo(const QString &title, const QString &text, const QString &pictureKey,

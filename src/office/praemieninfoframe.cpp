@@ -26,7 +26,7 @@ QString PraemienInfoFrame::pictureStyle(const QString &picture)
     if (!plain.match(picture).hasMatch())
         return QString();
     return QStringLiteral("background-image: url(:/praemien/praemien/") + picture
-           + QStringLiteral("); background-repeat: none;");
+           + QStringLiteral("); background-repeat: no-repeat;");
 }
 
 void PraemienInfoFrame::setInfo(const QString &title, const QString &html, const QString &picture)

@@ -88,8 +88,22 @@ ANLIEGEN = {
         sorry_antwort="Tun Sie das. Wir melden uns sicher bald mit dem nächsten Auftrag.",
         abwimmeln="Danke. Ich habe es gerade etwas eilig, war es das?",
         abwimmeln_antwort="Oh. Na gut, dann will ich Sie nicht aufhalten.",
+        # A praise call that the player cuts short ends on a cool note, not
+        # on the complaint's closing lines.
+        schluss=[("Verzeihen Sie, das war unhöflich. Ihr Lob freut uns wirklich, vielen Dank!",
+                  "Schon gut. Es war ja auch viel los bei Ihnen, nehme ich an. Bis zum nächsten Mal."),
+                 ("Ja, das war es hoffentlich. Auf Wiederhören.",
+                  "Na, dann eben nicht. Beim nächsten Mal überlege ich mir, ob ich anrufe. Auf Wiederhören.")],
         codes=(-1, -2, -2)),
 }
+
+
+# The closing lines after a brush-off: the player gives in or ends the call,
+# and the customer's answer to each.
+SCHLUSS = [("Sie haben recht, entschuldigen Sie. Ich kümmere mich darum.",
+            "Na schön. Ich erwarte, dass das in Zukunft besser läuft."),
+           ("Ich kann es auch nicht ändern. Einen schönen Tag noch.",
+            "Das sage ich Ihnen: So gehen Sie nicht mit Ihren Kunden um! Auf Wiederhören!")]
 
 
 def gespraech(a, rueckruf):
@@ -103,11 +117,11 @@ def gespraech(a, rueckruf):
              P(1, a["anliegen"], 3)]
     s += [A(3, [(a["sorry"], 4), (a["abwimmeln"], 5)]),
           P(4, a["sorry_antwort"], c_sorry),
-          P(5, a["abwimmeln_antwort"], 6),
-          A(6, [("Sie haben recht, entschuldigen Sie. Ich kümmere mich darum.", 7),
-                ("Ich kann es auch nicht ändern. Einen schönen Tag noch.", 8)]),
-          P(7, "Na schön. Ich erwarte, dass das in Zukunft besser läuft.", c_abwimmeln),
-          P(8, "Das sage ich Ihnen: So gehen Sie nicht mit Ihren Kunden um! Auf Wiederhören!", -99 if c_streit <= -3 else c_streit)]
+          P(5, a["abwimmeln_antwort"], 6)]
+    (einlenken, einlenken_antwort), (beenden, beenden_antwort) = a.get("schluss", SCHLUSS)
+    s += [A(6, [(einlenken, 7), (beenden, 8)]),
+          P(7, einlenken_antwort, c_abwimmeln),
+          P(8, beenden_antwort, -99 if c_streit <= -3 else c_streit)]
     return s
 
 

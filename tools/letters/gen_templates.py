@@ -7,6 +7,11 @@ correspondence; each sender keeps one typeface. The letters keep the upper
 right corner free below the letterhead (the post-it lies there) by putting
 the place and date under the address block.
 
+An application knows the player's salutation only as "Frau" or "Herr", so
+its address reads "Frau Greta Sommer" / "Herr Jan Sommer" (the form letters
+use today) and its salutation a form that needs no gendered adjective
+("Guten Tag Frau Sommer,").
+
 A driver's letters of one grade all name the same licences (forklift,
 crane, dangerous goods): the game reads what a driver brings from these
 templates, so a new wording must name the same ones.
@@ -234,12 +239,12 @@ for stamm, (beruf, stelle) in BERUFE.items():
             absaetze.append(SCHLUSS[grad][v])
             kommentar = "<!-- #BRIEFPAPIER -->\n" if stamm in ("fahrer", "disponent") else ""
             html = brief("#VORNAME #NACHNAME · #STADT, #LAND",
-                         "An die Geschäftsleitung<br>Herrn/Frau #SPIELER_VORNAME #SPIELER_NACHNAME",
+                         "An die Geschäftsleitung<br>#SPIELER_ANREDE #SPIELER_VORNAME #SPIELER_NACHNAME",
                          "#STADT, #DATUM",
                          f"Bewerbung als {stelle}",
                          "Sehr geehrte Damen und Herren," if grad == "gut" and v == 1 else
                          ("Hallo #SPIELER_ANREDE #SPIELER_NACHNAME," if grad == "schlecht"
-                          else "Sehr geehrte(r) #SPIELER_ANREDE #SPIELER_NACHNAME,"),
+                          else "Guten Tag #SPIELER_ANREDE #SPIELER_NACHNAME,"),
                          absaetze, GRUSS[grad][v], "#VORNAME #NACHNAME", SCHRIFT[grad])
             write(f"bewerbung_{stamm}_{grad}{v + 1:02d}.htm", html.replace("<body", kommentar + "<body", 1))
 
@@ -360,7 +365,7 @@ write("reisegewinn.htm", brief(
     "Gute Reise wünscht Ihnen", "Ihr Team von Sonnenweit Reisen", "Arial"))
 write("werbung_reisebuero.htm", brief(
     "Sonnenweit Reisen", "#SPIELER_ANREDE#SPIELER_VORNAME #SPIELER_NACHNAME<br>#SPIELER_STADT",
-    "Hamburg, #DATUM", "Zeit für eine Pause?", "Liebe(r) #SPIELER_ANREDE#SPIELER_NACHNAME,",
+    "Hamburg, #DATUM", "Zeit für eine Pause?", "Hallo #SPIELER_ANREDE#SPIELER_NACHNAME,",
     ['<img src="../websites/reisebuero/reise_buttons/#BILD" width="150">',
      "wer hart arbeitet, hat sich Erholung verdient. Entdecken Sie unsere Städtereisen und Urlaubsziele am Meer – "
      "bequem zu buchen auf unserer Internetseite.",
