@@ -114,6 +114,21 @@ int main(int argc, char **argv)
                 continue;
             s->load();
             s->build();
+            oxel::scene::registerNodeNames(s);
+        }
+        // as the starters leave them: one road train (tractor type 4, reefer
+        // type 9) in chase and site scenes, the player's car at home; the depot
+        // keeps every parked model shown, its worst case
+        if (std::strstr(p[0], "camera_anim") || !std::strncmp(p[0], "szene_15", 8)
+            || !std::strncmp(p[0], "szene_16", 8) || !std::strncmp(p[0], "szene_17", 8)) {
+            GLWidget::hideVehicleLayers(main.get());
+            GLWidget::showVehicleLayer(main.get(), 4);
+            GLWidget::showVehicleLayer(main.get(), 9);
+        }
+        for (std::uint32_t i = 0; i < main->objectCount(); ++i) {
+            oxel::scene::node_base *n = main->object(i);
+            if (n && std::strstr(n->name, "pkw_dynamic_"))
+                GLWidget::setNodeVisible(n, std::strstr(n->name, "pkw_dynamic_15_farbe01_") != nullptr);
         }
         GLWidget::prepareFirstFrame(main.get(), bg.get());
         const double startMs = double(t.nsecsElapsed()) / 1e6;

@@ -161,6 +161,8 @@ def house_mesh(house, stage, lit):
         for f in range(4):
             for i in range(5):
                 x = -w / 2 + 2.4 + i * 4.8
+                if f == 0 and i == 2:
+                    continue                                  # the front door
                 m.panel_z(win, -d / 2 - 0.03, x, 0.9 + f * 3.2, 1.6, 1.6, -1)
                 if f > 0 and i % 2 == 1:
                     m.box('concrete', x, f * 3.2, -d / 2 - 0.8, 3.2, 0.15, 1.6)
@@ -214,6 +216,7 @@ def home_bg(name, house, stage, hour=3):
     f = Mesh()
     if house == 1:
         f.box('concrete', 0, 0, -14.9, 60, 0.15, 0.3)
+        f.plane('asphalt', 0, -0.08, -9.5, 56, 9)
         for x in range(-24, 25, 8):
             f.plane('marking', x, -0.04, -9, 0.12, 5)
     else:

@@ -53,15 +53,16 @@ PAL = {
     'cushion': (230, 226, 210), 'flower': (210, 60, 90), 'tv': (20, 22, 26),
     # glows and effects (emissive, unlit)
     'glow': (255, 236, 170), 'blink': (255, 170, 40), 'blue_light': (60, 120, 255),
-    'smoke': (150, 150, 150), 'lit_window': (255, 214, 140), 'sky': (150, 196, 236),
+    'smoke': (70, 70, 72), 'lit_window': (255, 214, 140), 'sky': (150, 196, 236),
     'streetlamp': (255, 220, 150), 'red_glow': (255, 60, 40),
 }
 
 # Surfaces that give light rather than take it: their colour is emission.
 EMISSIVE = {'glow', 'blink', 'blue_light', 'smoke', 'lamp', 'taillamp', 'indicator',
             'lit_window', 'sky', 'streetlamp', 'red_glow'}
-# Blended additively in the transparent pass.
-ADDITIVE = {'glow', 'blue_light', 'smoke', 'red_glow'}
+# Blended additively in the transparent pass (smoke is not: its texture
+# has alpha, so it darkens what lies behind it).
+ADDITIVE = {'glow', 'blue_light', 'red_glow'}
 # A little highlight on paint, glass and metal.
 SPECULAR = {'screen': 140, 'chrome': 160, 'rim': 120, 'tank': 100, 'water': 90, 'window': 60,
             'pool': 90, 'plane_body': 50, 'container1': 20, 'metal': 30, 'livery': 30,
@@ -223,7 +224,8 @@ class Mesh:
         angs = [2 * math.pi * i / n for i in range(n)]
         circ = 2 * math.pi * max(r, r2)
         for i in range(n):
-            a0, a1 = angs[i], angs[(i + 1) % n]
+            # the last segment ends at 2 pi, not 0, so its middle lies between its ends
+            a0, a1 = angs[i], 2 * math.pi * (i + 1) / n
             p00, p01 = P(-h, a0, r), P(h, a0, r2)
             p10, p11 = P(-h, a1, r), P(h, a1, r2)
             out = N((a0 + a1) / 2)
