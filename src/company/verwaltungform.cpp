@@ -28,7 +28,9 @@
 
 namespace {
 
-const QString GeldMuster = QStringLiteral("[1-9][0-9]{1,6}[,][0-9]{2,2}");
+// Every prefix of an amount as money is shown: "1,00" can be typed (with two
+// digits required before the comma the field dropped it, leaving "100").
+const QString GeldMuster = QStringLiteral("[1-9][0-9]{0,6},[0-9]{2}");
 
 // Diagrammfarbe: the sixteen chart colours.
 const QColor Diagrammfarbe[16] = {{0, 110, 190},  {0, 90, 140},    {191, 228, 255}, {128, 201, 255},

@@ -4,6 +4,9 @@
 #include "platform/paths.h"
 #include "platform/winrand.h"
 
+#include <cmath>
+#include <limits>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -87,9 +90,39 @@ namespace {
 
 using namespace Datenbank;
 
+// The table being read and the first of its cells that held a number no
+// field of the game can take (beyond int, infinite): such a file is damaged.
+const char *currentTable = "";
+QString wildCell;
+
+void noteWild(const QSqlQuery &q)
+{
+    if (wildCell.isEmpty())
+        wildCell = QStringLiteral("%1, Zeile mit id %2").arg(QLatin1String(currentTable), q.value(0).toString());
+}
+
 int intAt(const QSqlQuery &q, int col)
 {
-    return q.value(col).toInt();
+    const QVariant v = q.value(col);
+    if (v.type() == QVariant::Double || v.type() == QVariant::LongLong) {
+        const double d = v.toDouble();
+        if (!std::isfinite(d) || d < double(std::numeric_limits<int>::min())
+            || d > double(std::numeric_limits<int>::max())) {
+            noteWild(q);
+            return 0;
+        }
+    }
+    return v.toInt();
+}
+
+double numberAt(const QSqlQuery &q, int col)
+{
+    const double d = q.value(col).toDouble();
+    if (!std::isfinite(d)) {
+        noteWild(q);
+        return 0.0;
+    }
+    return d;
 }
 
 bool flagAt(const QSqlQuery &q, int col)
@@ -106,14 +139,19 @@ QString textAt(const QSqlQuery &q, int col)
 int textIntAt(const QSqlQuery &q, int col)
 {
     bool ok = false;
-    const int v = q.value(col).toString().trimmed().toInt(&ok, 10);
-    return ok ? v : 0;
+    const qlonglong v = q.value(col).toString().trimmed().toLongLong(&ok, 10);
+    if (ok && (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())) {
+        noteWild(q);
+        return 0;
+    }
+    return ok ? int(v) : 0;
 }
 
 // Runs one "SELECT * from <table>" and hands every row to fill.
 template<typename Fill>
 void readTable(QSqlQuery &q, const char *table, Fill fill)
 {
+    currentTable = table;
     if (!q.exec(QStringLiteral("SELECT * from ") + QLatin1String(table)))
         return;  // a missing table leaves its container empty
     while (q.next())
@@ -200,10 +238,10 @@ void readAll(const QSqlDatabase &db)
         s.land = intAt(r, 2);
         s.name = textAt(r, 1);
         s.symbol = intAt(r, 3);
-        s.x = r.value(4).toDouble();
-        s.y = r.value(5).toDouble();
-        s.textX = r.value(6).toDouble();
-        s.textY = r.value(7).toDouble();
+        s.x = numberAt(r, 4);
+        s.y = numberAt(r, 5);
+        s.textX = numberAt(r, 6);
+        s.textY = numberAt(r, 7);
         s.flags = (flagAt(r, 8) ? StadtGueterbahnhof : 0) | (flagAt(r, 9) ? StadtFrachthafen : 0)
                   | (flagAt(r, 10) ? StadtFlughafen : 0);
         s.vorwahlen = textAt(r, 11);
@@ -283,7 +321,7 @@ void readAll(const QSqlDatabase &db)
         pkw.insert(intAt(r, 0), PkwInfo{intAt(r, 1), textAt(r, 2), intAt(r, 3), textAt(r, 4)});
     });
     readTable(q, "maut", [](const QSqlQuery &r) {
-        maut.insert(intAt(r, 0), float(r.value(1).toDouble()));
+        maut.insert(intAt(r, 0), float(numberAt(r, 1)));
     });
     readTextMap(q, "frachtanbieter", frachtanbieter);
     readTable(q, "onlineshop", [](const QSqlQuery &r) {
@@ -309,6 +347,65 @@ QString emptyVitalTable()
     for (const auto &v : vital)
         if (v.second)
             return QLatin1String(v.first);
+    return QString();
+}
+
+// The size of the map (its picture, in map units): every city lies on it.
+constexpr double MapWidth = 3251.0;
+constexpr double MapHeight = 3094.0;
+
+// The first value the game would compute with that lies outside any sense
+// (a position off the map, a price beyond 20 million EUR, a negative
+// consumption), or an empty string. The bounds are far wider than the
+// shipped data needs; what lies beyond them would crash the map or book
+// absurd bills.
+QString outOfRange()
+{
+    if (!wildCell.isEmpty())
+        return wildCell;
+    auto in = [](double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; };
+    constexpr double MaxPrice = 2e9;      // cents
+    constexpr double MaxInsurance = 1e8;  // cents a year
+    for (auto it = stadt.cbegin(); it != stadt.cend(); ++it) {
+        const StadtInfo &c = it.value();
+        if (!in(c.x, 0, MapWidth) || !in(c.y, 0, MapHeight) || !in(c.textX, -1000, 1000)
+            || !in(c.textY, -1000, 1000) || !in(c.symbol, 0, 11))
+            return QStringLiteral("stadt, Zeile mit id %1").arg(it.key());
+    }
+    for (auto it = lkwtyp.cbegin(); it != lkwtyp.cend(); ++it) {
+        const LkwTypInfo &t = it.value();
+        if (!in(t.leistung, 0, 5000) || !in(t.ladevolumen, 0, 1000) || !in(t.palettenstellplaetze, 0, 200)
+            || !in(t.gesamtgewicht, 0, 200) || !in(t.verbrauchLeer, 0, 500) || !in(t.verbrauchVoll, 0, 500)
+            || !in(t.preis, 0, MaxPrice))
+            return QStringLiteral("lkwtyp, Zeile mit id %1").arg(it.key());
+    }
+    for (int i = 0; i < fahrzeugversicherer.size(); ++i) {
+        const FahrzeugversichererInfo &f = fahrzeugversicherer.at(i);
+        if (!in(f.vkSelbstbeteiligung, 0, MaxInsurance) || !in(f.vkBeitrag, 0, MaxInsurance)
+            || !in(f.tkSelbstbeteiligung, 0, MaxInsurance) || !in(f.tkBeitrag, 0, MaxInsurance))
+            return QStringLiteral("fahrzeugversicherer, Zeile %1").arg(i + 1);
+    }
+    for (int i = 0; i < transportversicherer.size(); ++i) {
+        const TransportversichererInfo &t = transportversicherer.at(i);
+        if (!in(t.selbstbeteiligung, 0, MaxInsurance) || !in(t.beitrag, 0, MaxInsurance))
+            return QStringLiteral("transportversicherer, Zeile %1").arg(i + 1);
+    }
+    for (auto it = reise.cbegin(); it != reise.cend(); ++it)
+        if (!in(it->preis, 0, MaxPrice) || !in(it->dauer, 0, 365))
+            return QStringLiteral("reise, Zeile mit id %1").arg(it.key());
+    for (auto it = pkw.cbegin(); it != pkw.cend(); ++it)
+        if (!in(it->preis, 0, MaxPrice))
+            return QStringLiteral("pkw, Zeile mit id %1").arg(it.key());
+    for (auto it = maut.cbegin(); it != maut.cend(); ++it)
+        if (!in(it.value(), 0, 1000))
+            return QStringLiteral("maut, Zeile mit land %1").arg(it.key());
+    for (auto it = onlineshop.cbegin(); it != onlineshop.cend(); ++it)
+        if (!in(it->preis, 0, MaxPrice) || !in(it->wohlbefinden, -100, 100)
+            || !in(it->minWohnkategorie, 0, 2) || !in(it->maxWohnkategorie, 0, 2))
+            return QStringLiteral("onlineshop, Zeile mit id %1").arg(it.key());
+    for (auto it = immobilien.cbegin(); it != immobilien.cend(); ++it)
+        if (!in(it->preis, 0, MaxPrice))
+            return QStringLiteral("immobilien, Zeile mit id %1").arg(it.key());
     return QString();
 }
 
@@ -359,7 +456,17 @@ bool loadDatenbank(const QString &path)
         }
     }
 
+    wildCell.clear();
     readAll(db);
+
+    const QString wild = outOfRange();
+    if (!wild.isEmpty()) {
+        Datenbank::setLastError(QStringLiteral("Datenbank ist beschädigt: ") + path
+                                + QStringLiteral("\nWert außerhalb des gültigen Bereichs in Tabelle ") + wild);
+        DebugLog::line(Datenbank::lastError());
+        Datenbank::clear();
+        return false;
+    }
 
     const QString empty = emptyVitalTable();
     if (!empty.isEmpty()) {

@@ -1,11 +1,13 @@
 #include "engine3d/glwidget.h"
 
+#include "core/datafilereport.h"
 #include "core/game.h"
 #include "core/settings.h"
 #include "engine3d/camera_template.h"
 #include "engine3d/generated_scene.h"
 #include "engine3d/glstate.h"
 #include "engine3d/scene_base.h"
+#include "platform/paths.h"
 #include "scenes_generated.h"
 
 #include <QApplication>
@@ -244,13 +246,22 @@ void GLWidget::startScene(const QString &mainClass, const QString &bgClass, floa
     if (!bgClass.isEmpty())
         m_bg_scene = oxel::createScene(bgClass.toStdString());
 
+    // A scene whose file is missing or damaged is skipped; the player is
+    // told once which file it was.
     auto prepare = [](scene_base *s) {
-        if (!s || !s->load())
-            return false;
-        s->build();
         auto *gen = dynamic_cast<oxel::generated_scene *>(s);
-        if (gen && !gen->ok())
+        auto report = [gen] {
+            if (gen && gen->fileName())
+                DataFileReport::unreadable(Paths::normalize(QString::fromLatin1(gen->fileName())));
             return false;
+        };
+        if (!s)
+            return false;
+        if (!s->load())
+            return report();
+        s->build();
+        if (gen && !gen->ok())
+            return report();
         oxel::scene::registerNodeNames(s);
         return true;
     };

@@ -15,8 +15,6 @@ Bank *BankForm::konto() const
     return m_geschaeft ? static_cast<Bank *>(&game->geschaeftsbank) : &game->privatbank;
 }
 
-void BankForm::deleteLater() {}
-
 QString BankForm::bild(bool geschaeft, const QString &name)
 {
     const QString ordner = geschaeft ? QStringLiteral("./websites/geschaeftsbank/gui/")

@@ -26,12 +26,6 @@ public:
     // A picture of the site's style-sheet folder as a style-sheet location.
     static QString bild(bool geschaeft, const QString &name);
 
-public slots:
-    // Page scripts call public slots by name and find this one before
-    // QObject's: a script cannot delete the form under the code that uses
-    // it. The web engine disposes of it through QObject::deleteLater().
-    void deleteLater();
-
 protected:
     BankForm(bool geschaeft, QWidget *parent);
 

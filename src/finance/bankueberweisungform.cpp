@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QRegExpValidator>
 
-const char *const BankUeberweisungForm::Muster = "[1-9][0-9]{1,6}[,][0-9]{2,2}";
+// Every prefix of an amount as money is shown ("1,00", "12,34"): the field
+// never drops a comma it would need.
+const char *const BankUeberweisungForm::Muster = "[1-9][0-9]{0,6},[0-9]{2}";
 
 BankUeberweisungForm::BankUeberweisungForm(bool geschaeft, QWidget *parent) : BankForm(geschaeft, parent) {}
 
@@ -32,7 +34,7 @@ void BankUeberweisungForm::onTextChanged(const QString &summe)
 {
     const Bank *b = konto();
     int cent = 0;
-    m_knopf->setEnabled(b && Geld::ausText(summe, cent) && cent <= b->kontostand);
+    m_knopf->setEnabled(b && Geld::ausBetrag(summe, cent) && cent <= b->kontostand);
 }
 
 void BankUeberweisungForm::onUeberweisungClicked()
@@ -43,7 +45,7 @@ void BankUeberweisungForm::onUeberweisungClicked()
     int cent = 0;
     QString grund;
     bool ok = false;
-    if (!Geld::ausText(text, cent))
+    if (!Geld::ausBetrag(text, cent))
         grund = QStringLiteral("Bitte geben Sie einen gültigen Betrag ein.");
     else if (geschaeft())
         ok = game->geschaeftsbank.ueberweisen(cent, &grund);

@@ -7,7 +7,8 @@ class QLineEdit;
 class QPushButton;
 
 // The transfer of a bank site to the player's other account. The field
-// takes amounts with the decimal comma; the bank re-checks every transfer.
+// takes amounts as money is shown ("1,00"), and the button acts only on a
+// complete one; the bank re-checks every transfer.
 class BankUeberweisungForm : public BankForm
 {
     Q_OBJECT

@@ -7,12 +7,8 @@
 
 GeschaeftsbankWebPage::GeschaeftsbankWebPage() : WebPage(QStringLiteral("./websites/geschaeftsbank/index.htm")) {}
 
-QObject *GeschaeftsbankWebPage::createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
-                          const QStringList &paramValues)
+QObject *GeschaeftsbankWebPage::createForm(const QString &classid)
 {
-    Q_UNUSED(url);
-    Q_UNUSED(paramNames);
-    Q_UNUSED(paramValues);
     if (classid == QLatin1String("GeschaeftsbankUmsatzForm"))
         return new GeschaeftsbankUmsatzForm;
     if (classid == QLatin1String("GeschaeftsbankAuftragForm"))

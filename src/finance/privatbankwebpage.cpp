@@ -7,12 +7,8 @@
 
 PrivatbankWebPage::PrivatbankWebPage() : WebPage(QStringLiteral("./websites/bank/bank_frames/index.htm")) {}
 
-QObject *PrivatbankWebPage::createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
-                          const QStringList &paramValues)
+QObject *PrivatbankWebPage::createForm(const QString &classid)
 {
-    Q_UNUSED(url);
-    Q_UNUSED(paramNames);
-    Q_UNUSED(paramValues);
     if (classid == QLatin1String("PrivatbankUmsatzForm"))
         return new PrivatbankUmsatzForm;
     if (classid == QLatin1String("PrivatbankAuftragForm"))

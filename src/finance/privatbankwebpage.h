@@ -12,6 +12,5 @@ public:
     PrivatbankWebPage();
 
 protected:
-    QObject *createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
-                          const QStringList &paramValues) override;
+    QObject *createForm(const QString &classid) override;
 };

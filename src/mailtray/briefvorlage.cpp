@@ -1,14 +1,14 @@
 #include "mailtray/briefvorlage.h"
 
+#include "core/datafilereport.h"
 #include "core/datenbank.h"
 #include "core/game.h"
 #include "office/documenttext.h"
 #include "platform/locale.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTextStream>
+#include <QTextCodec>
 
 namespace Briefvorlage {
 
@@ -22,13 +22,12 @@ QString lesen(const QString &name)
     static const QRegularExpression einfach(QStringLiteral("^[A-Za-z0-9_]+\\.html?$"));
     if (!einfach.match(name).hasMatch())
         return QString();
-    QFile f(ordner() + name);
-    if (!f.open(QIODevice::ReadOnly))
+    // A missing, empty or oversized template gives a blank letter; the
+    // player is told which file it was.
+    QByteArray bytes;
+    if (!DataFileReport::readText(ordner() + name, &bytes))
         return QString();
-    QTextStream in(&f);
-    in.setCodec("UTF-8");
-    in.setAutoDetectUnicode(true);
-    return in.readAll();
+    return QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8"))->toUnicode(bytes);
 }
 
 QString stil(const QString &padding, const QString &bild, const QString &nachsatz)

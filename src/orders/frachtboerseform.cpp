@@ -46,10 +46,6 @@ void FrachtboerseForm::onVerkaufenButtonClicked()
     m_stackedWidget->setCurrentIndex(Verkaufen);
 }
 
-void FrachtboerseForm::deleteLater()
-{
-}
-
 void FrachtboerseForm::onHomeButtonClicked()
 {
     m_stackedWidget->setCurrentIndex(Start);

@@ -30,11 +30,6 @@ public:
     FrachtboerseMitgliedschaftForm *mitgliedschaftForm;
 
 public slots:
-    // Page scripts call public slots by name and find this one before
-    // QObject's: a script cannot delete the object under the code that uses
-    // it. Code that disposes of it deletes it or calls QObject::deleteLater()
-    // by its full name (the web engine does, through a base pointer).
-    void deleteLater();
     void onKaufenButtonClicked();
     void onVerkaufenButtonClicked();
     void onHomeButtonClicked();

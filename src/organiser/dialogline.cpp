@@ -1,6 +1,7 @@
 #include "organiser/dialogline.h"
 
-#include <QFile>
+#include "core/datafilereport.h"
+
 #include <QTextStream>
 
 DialogLine DialogLine::parse(const QString &line)
@@ -20,10 +21,11 @@ DialogLine DialogLine::parse(const QString &line)
 
 bool DialogLine::readFile(const QString &path, QVector<DialogLine> &lines, QVector<int> *kaputt)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A missing or damaged script ends its call; the player is told which.
+    QByteArray bytes;
+    if (!DataFileReport::readText(path, &bytes))
         return false;
-    QTextStream in(&f);
+    QTextStream in(&bytes, QIODevice::ReadOnly | QIODevice::Text);
     in.setCodec("UTF-8");
     lines.clear();
     int nr = 0;

@@ -4,9 +4,11 @@
 #include "platform/debuglog.h"
 #include "platform/paths.h"
 #include "routing/kartensymbol.h"
+#include "routing/mapnumbers.h"
 #include "routing/micropather.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -18,6 +20,7 @@
 #include <thread>
 #include <cmath>
 #include <charconv>
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -46,9 +49,21 @@ int intAttribute(const QXmlStreamAttributes &a, const QLatin1String &name)
     return a.value(name).toInt();
 }
 
-float floatAttribute(const QXmlStreamAttributes &a, const QLatin1String &name)
+// A cached length or toll the offers can use: finite and not negative.
+bool plausible(const Staedteverbindung &c)
 {
-    return a.value(name).toFloat();
+    return std::isfinite(c.length) && c.length >= 0.0f && std::isfinite(c.toll) && c.toll >= 0.0f;
+}
+
+// A present attribute that is no number counts as damaged; a missing one reads 0.
+bool cacheNumber(const QXmlStreamAttributes &a, const QLatin1String &name, float *value)
+{
+    *value = 0.0f;
+    if (!a.hasAttribute(name))
+        return true;
+    bool ok = false;
+    *value = a.value(name).toFloat(&ok);
+    return ok;
 }
 
 } // namespace
@@ -71,6 +86,11 @@ PathFinder::PathFinder(const QMap<int, StadtInfo> &stadt, const QMap<int, float>
 
 void PathFinder::build(const QString &mapPath, const QString &connectionsPath)
 {
+    {
+        QFile map(mapPath);
+        if (map.open(QIODevice::ReadOnly))
+            m_mapChecksum = QCryptographicHash::hash(map.readAll(), QCryptographicHash::Sha256).toHex();
+    }
     addCityNodes();
     m_mapValid = loadNodes(mapPath) && loadLinks(mapPath);
     // A network without a single usable road is no map the game can run on.
@@ -81,8 +101,10 @@ void PathFinder::build(const QString &mapPath, const QString &connectionsPath)
     m_stadt = nullptr; // only needed while building
     if (connectionsPath.isEmpty() || !m_mapValid)
         return;
-    // An empty cache on a network with roads is as good as none.
-    if (!loadConnections(connectionsPath) || m_connections.isEmpty()) {
+    // An empty cache on a network with roads is as good as none; a cache of
+    // another map (one cut short, edited, replaced) would price roads that
+    // are not there.
+    if (!loadConnections(connectionsPath) || m_connections.isEmpty() || m_cacheMap != m_mapChecksum) {
         DebugLog::line(QStringLiteral("Staedteverbindungen werden neu berechnet."));
         precomputeConnections(int(std::max(1u, std::thread::hardware_concurrency())));
         saveConnections(connectionsPath);
@@ -154,10 +176,18 @@ bool PathFinder::loadNodes(QIODevice *device)
             || reader.name() != QLatin1String("node"))
             continue;
         const QXmlStreamAttributes a = reader.attributes();
-        Knotenpunkt *k = nodeFor(intAttribute(a, QLatin1String("id")));
+        int id = 0;
+        float x = 0.0f, y = 0.0f;
+        if (!MapNumbers::id(a.value(QLatin1String("id")), &id)
+            || !MapNumbers::real(a.value(QLatin1String("x")), &x)
+            || !MapNumbers::real(a.value(QLatin1String("y")), &y)) {
+            DebugLog::line(QStringLiteral("Knotenpunkt mit unbrauchbaren Werten: Rest der Karte ignoriert."));
+            break;
+        }
+        Knotenpunkt *k = nodeFor(id);
         k->type = Kartensymbol::nodeType(intAttribute(a, QLatin1String("type")));
-        k->x = floatAttribute(a, QLatin1String("x"));
-        k->y = floatAttribute(a, QLatin1String("y"));
+        k->x = x;
+        k->y = y;
     }
     DebugLog::line(QStringLiteral("%1 Knotenpunkte geladen.").arg(m_nodes.size()));
     return true;
@@ -182,10 +212,16 @@ bool PathFinder::loadLinks(QIODevice *device)
             || reader.name() != QLatin1String("link"))
             continue;
         const QXmlStreamAttributes a = reader.attributes();
+        int fromId = 0, toId = 0;
+        if (!MapNumbers::id(a.value(QLatin1String("from")), &fromId)
+            || !MapNumbers::id(a.value(QLatin1String("to")), &toId)) {
+            DebugLog::line(QStringLiteral("Verbindung mit unbrauchbaren Werten: Rest der Karte ignoriert."));
+            break;
+        }
         auto *v = new Verbindung;
         v->index = m_links.size();
-        v->fromId = intAttribute(a, QLatin1String("from"));
-        v->toId = intAttribute(a, QLatin1String("to"));
+        v->fromId = fromId;
+        v->toId = toId;
         v->land = intAttribute(a, QLatin1String("land"));
         v->name = a.value(QLatin1String("name")).toString();
         // The map's colour rule: all three components present and none -1.
@@ -425,7 +461,16 @@ public:
         if (!literal("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"))
             return false;
         space();
-        if (!literal("<connections>"))
+        if (!literal("<connections"))
+            return false;
+        m_map.clear();
+        if (literal(" map=\"")) {
+            while (m_p < m_end && std::isxdigit(static_cast<unsigned char>(*m_p)))
+                m_map += *m_p++;
+            if (!literal("\""))
+                return false;
+        }
+        if (!literal(">"))
             return false;
         out->reserve(int((m_end - m_p) / 64));
         for (;;) {
@@ -439,6 +484,8 @@ public:
             if (!literal("<connection from=\"") || !integer(&from) || !literal("\" to=\"")
                 || !integer(&to) || !literal("\" length=\"") || !real(&c.length)
                 || !literal("\" toll=\"") || !real(&c.toll) || !literal("\"/>"))
+                return false;
+            if (!plausible(c))
                 return false;
             out->insert(qMakePair(from, to), c);
         }
@@ -524,6 +571,9 @@ private:
 
     const char *m_p;
     const char *m_end;
+
+public:
+    QByteArray m_map;
 };
 
 } // namespace
@@ -535,8 +585,10 @@ bool PathFinder::loadConnections(const QString &path)
         return false;
     QByteArray data = file.readAll();
     Staedteverbindungen read;
-    if (CanonicalConnections(data).read(&read)) {
+    CanonicalConnections canonical(data);
+    if (canonical.read(&read)) {
         m_connections.swap(read);
+        m_cacheMap = canonical.m_map;
         DebugLog::line(QStringLiteral("%1 Staedteverbindungen geladen.").arg(m_connections.size()));
         return true;
     }
@@ -550,24 +602,32 @@ bool PathFinder::loadConnections(QIODevice *device)
     QXmlStreamReader reader(device);
     if (!checkRoot(reader, QLatin1String("connections")))
         return false;
+    const QByteArray map = reader.isStartElement()
+        ? reader.attributes().value(QLatin1String("map")).toLatin1() : QByteArray();
     Staedteverbindungen read;
+    bool damaged = false;
     const QLatin1String connection("connection");
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != connection)
             continue;
         const QXmlStreamAttributes a = reader.attributes();
         Staedteverbindung c;
-        c.toll = floatAttribute(a, QLatin1String("toll"));
-        c.length = floatAttribute(a, QLatin1String("length"));
+        if (!cacheNumber(a, QLatin1String("toll"), &c.toll) || !cacheNumber(a, QLatin1String("length"), &c.length)
+            || !plausible(c)) {
+            damaged = true;
+            break;
+        }
         read.insert(qMakePair(intAttribute(a, QLatin1String("from")), intAttribute(a, QLatin1String("to"))), c);
     }
     // A file cut short or garbled is no cache: the caller computes a new
     // one, and a failed read leaves the one there was.
-    if (reader.hasError()) {
-        DebugLog::line(QStringLiteral("Staedteverbindungen unlesbar: ") + reader.errorString());
+    if (reader.hasError() || damaged) {
+        DebugLog::line(QStringLiteral("Staedteverbindungen unlesbar: ")
+                       + (damaged ? QStringLiteral("Laenge oder Maut ist keine Zahl ab 0") : reader.errorString()));
         return false;
     }
     m_connections.swap(read);
+    m_cacheMap = map;
     DebugLog::line(QStringLiteral("%1 Staedteverbindungen geladen.").arg(m_connections.size()));
     return true;
 }
@@ -694,6 +754,8 @@ bool PathFinder::saveConnections(const QString &path) const
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("connections"));
+    if (!m_mapChecksum.isEmpty())
+        writer.writeAttribute(QStringLiteral("map"), QString::fromLatin1(m_mapChecksum));
     for (const auto &key : qAsConst(keys)) {
         const Staedteverbindung c = m_connections.value(key);
         writer.writeStartElement(QStringLiteral("connection"));

@@ -6,6 +6,7 @@
 #include "routing/staedteverbindungen.h"
 #include "routing/verbindung.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -55,8 +56,15 @@ public:
     // Equal ids: 0 and 0, true. Otherwise the cached entry; false (outputs
     // untouched) when the pair is not known.
     bool getConnection(int fromId, int toId, float &length, float &toll) const;
+    // A cache with a length or toll that is no finite non-negative number
+    // is refused as a whole (false, the cache left as it was).
     bool loadConnections(const QString &path);
     bool loadConnections(QIODevice *device);
+    // The map file the cache was computed from (SHA-256 of map.xml, hex):
+    // that of the last cache read, and that of the network built. The
+    // constructors recompute a cache that names another map or none.
+    const QByteArray &cacheMapChecksum() const { return m_cacheMap; }
+    const QByteArray &mapChecksum() const { return m_mapChecksum; }
     // Every ordered pair of distinct typed nodes between which a route exists.
     void precomputeConnections();
     // The same with that many searches side by side (for the build tool);
@@ -118,4 +126,6 @@ private:
     QMap<int, float> m_maut;
     std::vector<void *> m_path;
     bool m_mapValid = false;
+    QByteArray m_mapChecksum;
+    QByteArray m_cacheMap;
 };

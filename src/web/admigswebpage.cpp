@@ -5,7 +5,7 @@
 
 AdmigsWebPage::AdmigsWebPage() : WebPage(QStringLiteral("./websites/admigs/index.htm")) {}
 
-QObject *AdmigsWebPage::createPlugin(const QString &classid, const QUrl &, const QStringList &, const QStringList &)
+QObject *AdmigsWebPage::createForm(const QString &classid)
 {
     if (classid == QLatin1String("AdmigsForm"))
         return new AdmigsForm;

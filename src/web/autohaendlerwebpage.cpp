@@ -4,7 +4,7 @@
 
 AutohaendlerWebPage::AutohaendlerWebPage() : WebPage(QStringLiteral("./websites/autohaendler/index.htm")) {}
 
-QObject *AutohaendlerWebPage::createPlugin(const QString &classid, const QUrl &, const QStringList &, const QStringList &)
+QObject *AutohaendlerWebPage::createForm(const QString &classid)
 {
     if (classid == QLatin1String("AutohaendlerForm"))
         return new AutohaendlerForm;

@@ -6,7 +6,7 @@
 
 CharterWebPage::CharterWebPage() : WebPage(QStringLiteral("./websites/charter/index.htm")) {}
 
-QObject *CharterWebPage::createPlugin(const QString &classid, const QUrl &, const QStringList &, const QStringList &)
+QObject *CharterWebPage::createForm(const QString &classid)
 {
     if (classid == QLatin1String("LuftfrachtForm"))
         return new LuftfrachtForm;

@@ -7,13 +7,8 @@ FrachtboerseWebPage::FrachtboerseWebPage()
 {
 }
 
-QObject *FrachtboerseWebPage::createPlugin(const QString &classid, const QUrl &url,
-                                           const QStringList &paramNames,
-                                           const QStringList &paramValues)
+QObject *FrachtboerseWebPage::createForm(const QString &classid)
 {
-    Q_UNUSED(url);
-    Q_UNUSED(paramNames);
-    Q_UNUSED(paramValues);
     if (classid == QLatin1String("FrachtboerseForm"))
         return new FrachtboerseForm;
     return nullptr;

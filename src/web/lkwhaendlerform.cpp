@@ -36,8 +36,6 @@ LkwHaendlerForm::LkwHaendlerForm(QWidget *parent) : QWidget(parent)
     m_stackedWidget->setCurrentIndex(Uebersicht);
 }
 
-void LkwHaendlerForm::deleteLater() {}
-
 QString LkwHaendlerForm::seitenStil()
 {
     const QString b = QStringLiteral("./websites/LKW_site/lkw_buttons/");

@@ -7,12 +7,8 @@ LkwHaendlerWebPage::LkwHaendlerWebPage()
 {
 }
 
-QObject *LkwHaendlerWebPage::createPlugin(const QString &classid, const QUrl &url,
-                                          const QStringList &paramNames, const QStringList &paramValues)
+QObject *LkwHaendlerWebPage::createForm(const QString &classid)
 {
-    Q_UNUSED(url);
-    Q_UNUSED(paramNames);
-    Q_UNUSED(paramValues);
     if (classid == QLatin1String("LkwHaendlerForm"))
         return new LkwHaendlerForm;
     return nullptr;

@@ -11,6 +11,5 @@ public:
     LkwHaendlerWebPage();
 
 protected:
-    QObject *createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
-                          const QStringList &paramValues) override;
+    QObject *createForm(const QString &classid) override;
 };

@@ -2,6 +2,21 @@
 
 #include "web/webpage.h"
 
+class MaklerWebPage;
+
+// What the page's script may call: the one setter, nothing of the page.
+class MaklerScript
+{
+    Q_GADGET
+
+public:
+    explicit MaklerScript(MaklerWebPage *page) : m_page(page) {}
+    Q_INVOKABLE void setCategory(int categoryNumber);
+
+private:
+    MaklerWebPage *m_page;
+};
+
 // The estate agent's site. Its script names the category (0 all, 1..3 one
 // category) before the form is created.
 class MaklerWebPage : public WebPage
@@ -18,9 +33,9 @@ public slots:
     void setCategory(int categoryNumber);
 
 protected:
-    QObject *createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
-                          const QStringList &paramValues) override;
+    QObject *createForm(const QString &classid) override;
 
 private:
     int m_categoryNumber = 0;
+    MaklerScript m_script{this};
 };

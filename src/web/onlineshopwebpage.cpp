@@ -4,7 +4,7 @@
 
 OnlineshopWebPage::OnlineshopWebPage() : WebPage(QStringLiteral("./websites/onlineshop/onlineshop_frames/index.htm")) {}
 
-QObject *OnlineshopWebPage::createPlugin(const QString &classid, const QUrl &, const QStringList &, const QStringList &)
+QObject *OnlineshopWebPage::createForm(const QString &classid)
 {
     if (classid == QLatin1String("OnlineshopForm"))
         return new OnlineshopForm;

@@ -8,13 +8,8 @@ RarurozezWebPage::RarurozezWebPage(BrowserForm *browser)
 {
 }
 
-QObject *RarurozezWebPage::createPlugin(const QString &classid, const QUrl &url,
-                                        const QStringList &paramNames,
-                                        const QStringList &paramValues)
+QObject *RarurozezWebPage::createForm(const QString &classid)
 {
-    Q_UNUSED(url);
-    Q_UNUSED(paramNames);
-    Q_UNUSED(paramValues);
     if (classid == QLatin1String("WebstartseiteForm"))
         return new WebstartseiteForm(m_browser.data());
     return nullptr;

@@ -16,8 +16,7 @@ public:
     explicit RarurozezWebPage(BrowserForm *browser = nullptr);
 
 protected:
-    QObject *createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
-                          const QStringList &paramValues) override;
+    QObject *createForm(const QString &classid) override;
 
 private:
     QPointer<BrowserForm> m_browser;

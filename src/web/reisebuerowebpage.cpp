@@ -3,14 +3,22 @@
 #include "core/datenbank.h"
 #include "web/reisebueroform.h"
 
-ReisebueroWebPage::ReisebueroWebPage() : WebPage(QStringLiteral("./websites/reisebuero/reise_frames/reise_vorlage.htm")) {}
+ReisebueroWebPage::ReisebueroWebPage() : WebPage(QStringLiteral("./websites/reisebuero/reise_frames/reise_vorlage.htm"))
+{
+    setScriptSurface(ReisebueroScript::staticMetaObject, &m_script);
+}
+
+void ReisebueroScript::setReisenummer(int reiseNummer)
+{
+    m_page->setReisenummer(reiseNummer);
+}
 
 void ReisebueroWebPage::setReisenummer(int reiseNummer)
 {
     m_reiseNummer = Datenbank::reise.contains(reiseNummer) ? reiseNummer : -1;
 }
 
-QObject *ReisebueroWebPage::createPlugin(const QString &classid, const QUrl &, const QStringList &, const QStringList &)
+QObject *ReisebueroWebPage::createForm(const QString &classid)
 {
     if (classid == QLatin1String("ReisebueroForm"))
         return new ReisebueroForm(m_reiseNummer);

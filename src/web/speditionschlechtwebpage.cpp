@@ -4,8 +4,7 @@
 
 SpeditionSchlechtWebPage::SpeditionSchlechtWebPage() : WebPage(QStringLiteral("./websites/spedition_schlecht/index.htm")) {}
 
-QObject *SpeditionSchlechtWebPage::createPlugin(const QString &classid, const QUrl &, const QStringList &,
-                                                const QStringList &)
+QObject *SpeditionSchlechtWebPage::createForm(const QString &classid)
 {
     if (classid == QLatin1String("BannerSchlechtForm"))
         return new BannerSchlechtForm;

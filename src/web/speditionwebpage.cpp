@@ -7,7 +7,7 @@
 
 SpeditionWebPage::SpeditionWebPage() : WebPage(QStringLiteral("./websites/spedition/index.htm")) {}
 
-QObject *SpeditionWebPage::createPlugin(const QString &classid, const QUrl &, const QStringList &, const QStringList &)
+QObject *SpeditionWebPage::createForm(const QString &classid)
 {
     if (classid == QLatin1String("BannerPflegeForm"))
         return new BannerPflegeForm;

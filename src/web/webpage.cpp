@@ -1,6 +1,8 @@
 #include "web/webpage.h"
 
 #include "platform/paths.h"
+#include "web/scriptsurface.h"
+#include "web/sitefiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,8 +18,10 @@ const QString WebPage::AppName = QStringLiteral("app");
 
 namespace {
 
-// Fetches only what the game's own sites hold; any other request fails, so
-// no page, script or picture from elsewhere reaches a page that has "app".
+// Fetches only what the game's own sites hold, and of their pages and
+// scripts only the shipped ones; any other request fails, so no page,
+// script or picture from elsewhere reaches a page that has "app", and no
+// script runs that the game does not know to end.
 class LocalSitesAccess : public QNetworkAccessManager
 {
 public:
@@ -27,7 +31,7 @@ protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
                                  QIODevice *data) override
     {
-        if (WebPage::isAllowedUrl(request.url()))
+        if (WebPage::isAllowedUrl(request.url()) && SiteFiles::mayLoad(request.url().toLocalFile()))
             return QNetworkAccessManager::createRequest(op, request, data);
         return QNetworkAccessManager::createRequest(
             op, QNetworkRequest(QUrl(QStringLiteral("refused:"))), data);
@@ -39,6 +43,12 @@ QString sitesRoot()
     return QDir::cleanPath(Paths::data(QStringLiteral("websites")));
 }
 
+// What "app" offers on a site that names no setters.
+class NoSurface
+{
+    Q_GADGET
+};
+
 bool below(const QString &path, const QString &root)
 {
     return !root.isEmpty() && path.startsWith(root + QLatin1Char('/'));
@@ -46,7 +56,8 @@ bool below(const QString &path, const QString &root)
 
 } // namespace
 
-WebPage::WebPage(const QString &path) : QWebPage(nullptr)
+WebPage::WebPage(const QString &path)
+    : QWebPage(nullptr), m_bridge(new ScriptBridge(NoSurface::staticMetaObject, nullptr, this))
 {
     url = localUrl(path);
     settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
@@ -64,7 +75,9 @@ WebPage::~WebPage()
 {
     // QWebPage's own destructor still emits signals (loads aborted, frames
     // torn down); by then this part of the object is gone, so nothing may
-    // reach it or leave it any more.
+    // reach it or leave it any more; scripts run by that teardown find
+    // nothing behind "app".
+    m_bridge->setSurface(NoSurface::staticMetaObject, nullptr);
     disconnect();
     std::function<void(QWebFrame *)> detach = [&](QWebFrame *frame) {
         frame->disconnect(this);
@@ -74,8 +87,49 @@ WebPage::~WebPage()
     detach(mainFrame());
 }
 
-void WebPage::deleteLater()
+QObject *WebPage::createForm(const QString &classid)
 {
+    Q_UNUSED(classid);
+    return nullptr;
+}
+
+QObject *WebPage::createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
+                               const QStringList &paramValues)
+{
+    Q_UNUSED(url);
+    Q_UNUSED(paramNames);
+    Q_UNUSED(paramValues);
+    QObject *form = createForm(classid);
+    if (!form)
+        return nullptr;
+    auto *widget = qobject_cast<QWidget *>(form);
+    if (!widget) {
+        delete form;
+        return nullptr;
+    }
+    return new PluginHost(widget);
+}
+
+bool WebPage::supportsExtension(Extension extension) const
+{
+    return extension == ErrorPageExtension || QWebPage::supportsExtension(extension);
+}
+
+bool WebPage::extension(Extension extension, const ExtensionOption *option, ExtensionReturn *output)
+{
+    if (extension != ErrorPageExtension)
+        return QWebPage::extension(extension, option, output);
+    auto *page = static_cast<ErrorPageExtensionReturn *>(output);
+    page->contentType = QStringLiteral("text/html");
+    page->encoding = QStringLiteral("UTF-8");
+    page->content = QByteArrayLiteral("<html><body></body></html>");
+    page->baseUrl = QUrl(QStringLiteral("about:blank"));
+    return true;
+}
+
+void WebPage::setScriptSurface(const QMetaObject &surface, void *gadget)
+{
+    m_bridge->setSurface(surface, gadget);
 }
 
 QUrl WebPage::localUrl(const QString &path)
@@ -168,7 +222,7 @@ bool WebPage::isSiteDocument(QWebFrame *frame)
 void WebPage::exposeTo(QWebFrame *frame)
 {
     if (isSiteDocument(frame))
-        frame->addToJavaScriptWindowObject(AppName, this);
+        frame->addToJavaScriptWindowObject(AppName, m_bridge);
 }
 
 void WebPage::onFrameCreated(QWebFrame *frame)
@@ -200,3 +254,5 @@ void WebPage::nudgePlugins()
             w->update();
     }
 }
+
+#include "webpage.moc"

@@ -5,10 +5,15 @@
 #include <QWebPage>
 
 class QWebFrame;
+class ScriptBridge;
 
 // Base of every in-game web site: loads the site's local page with scripts
-// and plug-ins on, offers itself to the page's scripts as "app" and lets
-// subclasses turn embedded objects into the game's forms (createPlugin).
+// and plug-ins on, offers the page's scripts an "app" object and lets
+// subclasses turn embedded objects into the game's forms (createForm).
+//
+// Scripts never hold the page or a form: "app" offers only the setters a
+// site names (setScriptSurface), and each form sits in a PluginHost that
+// offers nothing.
 //
 // Only local files below the game's "websites" folder are shown: navigation
 // anywhere else is refused, other network requests fail, and "app" is
@@ -37,14 +42,19 @@ public:
 
     QUrl url;    // the site's start page
 
-public slots:
-    // Page scripts call public slots by name and find this one before
-    // QObject's: a script cannot delete the object under the code that uses
-    // it. Code that disposes of it deletes it or calls QObject::deleteLater()
-    // by its full name (the web engine does, through a base pointer).
-    void deleteLater();
-
 protected:
+    // The form named by an embedded object's class id, or none.
+    virtual QObject *createForm(const QString &classid);
+    // What "app" offers: a gadget's invokables, run on gadget (kept alive
+    // by the page). Without it "app" offers nothing.
+    void setScriptSurface(const QMetaObject &surface, void *gadget);
+
+    QObject *createPlugin(const QString &classid, const QUrl &url, const QStringList &paramNames,
+                          const QStringList &paramValues) final;
+    // A page that cannot be loaded (missing, damaged, refused) stays blank
+    // instead of showing the engine's error text.
+    bool supportsExtension(Extension extension) const override;
+    bool extension(Extension extension, const ExtensionOption *option, ExtensionReturn *output) override;
     bool acceptNavigationRequest(QWebFrame *frame, const QNetworkRequest &request,
                                  NavigationType type) override;
 
@@ -62,4 +72,6 @@ private slots:
 
 private:
     void exposeTo(QWebFrame *frame);
+
+    ScriptBridge *m_bridge = nullptr;
 };

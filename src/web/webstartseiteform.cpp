@@ -22,7 +22,3 @@ WebstartseiteForm::WebstartseiteForm(BrowserForm *browser, QWidget *parent) : QW
     connect(m_reisebueroButton, &QPushButton::clicked, browser, &BrowserForm::onOpenReisebuero, q);
     connect(m_immobilienButton, &QPushButton::clicked, browser, &BrowserForm::onOpenMakler, q);
 }
-
-void WebstartseiteForm::deleteLater()
-{
-}

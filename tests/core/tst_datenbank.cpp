@@ -252,6 +252,57 @@ private slots:
         QVERIFY(!loadDatenbank(path2));
     }
 
+    // A copy of the shipped database with one value the game would compute
+    // with beyond any sense is refused with the database's message.
+    void valuesOutOfRangeFail_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("city far off the map") << "UPDATE stadt SET y = 1e308 WHERE id = 1" << "stadt";
+        QTest::newRow("city left of the map") << "UPDATE stadt SET x = -5 WHERE id = 1" << "stadt";
+        QTest::newRow("city at infinity") << "UPDATE stadt SET x = 9e999 WHERE id = 1" << "stadt";
+        QTest::newRow("label far away") << "UPDATE stadt SET textx = 1e6 WHERE id = 1" << "stadt";
+        QTest::newRow("consumption beyond int") << "UPDATE lkwtyp SET verbrauchvoll = 1e12 WHERE id = 1" << "lkwtyp";
+        QTest::newRow("negative consumption") << "UPDATE lkwtyp SET verbrauchleer = -3 WHERE id = 1" << "lkwtyp";
+        QTest::newRow("truck price") << "UPDATE lkwtyp SET preis = 2147483647 WHERE id = 1" << "lkwtyp";
+        QTest::newRow("pallets") << "UPDATE lkwtyp SET palettenstellplaetze = 100000 WHERE id = 1" << "lkwtyp";
+        QTest::newRow("toll") << "UPDATE maut SET satz = 1e308 WHERE land = 1" << "maut";
+        QTest::newRow("negative toll") << "UPDATE maut SET satz = -1 WHERE land = 1" << "maut";
+        QTest::newRow("insurance premium as text") << "UPDATE fahrzeugversicherer SET vkbeitrag = '99999999999'" << "fahrzeugversicherer";
+        QTest::newRow("cargo insurance") << "UPDATE transportversicherer SET beitrag = -1" << "transportversicherer";
+        QTest::newRow("trip length") << "UPDATE reise SET dauer = 100000 WHERE id = 0" << "reise";
+        QTest::newRow("car price") << "UPDATE pkw SET preis = 1e12 WHERE id = 0" << "pkw";
+        QTest::newRow("shop price") << "UPDATE onlineshop SET preis = -100 WHERE id = 0" << "onlineshop";
+        QTest::newRow("home price") << "UPDATE immobilien SET preis = 3e9 WHERE id = 0" << "immobilien";
+    }
+    void valuesOutOfRangeFail()
+    {
+        QFETCH(QString, update);
+        QFETCH(QString, table);
+        const QString shipped = Datenbank::defaultPath();
+        if (!QFile::exists(shipped))
+            QSKIP("the game database has not been built");
+        const QString path = m_dir.filePath(QStringLiteral("bereich_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(shipped, path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kaputt"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY2(q.exec(update), qPrintable(q.lastError().text()));
+            QVERIFY(q.numRowsAffected() > 0);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kaputt"));
+        QVERIFY(!loadDatenbank(path));
+        QVERIFY2(Datenbank::lastError().contains(QStringLiteral("Datenbank ist beschädigt")), qPrintable(Datenbank::lastError()));
+        QVERIFY2(Datenbank::lastError().contains(table), qPrintable(Datenbank::lastError()));
+        QVERIFY(Datenbank::stadt.isEmpty());
+        QVERIFY(loadDatenbank(shipped));
+    }
+
     void handFilledContainers()
     {
         Datenbank::clear();

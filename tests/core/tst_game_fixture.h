@@ -6,6 +6,7 @@
 #include "platform/gametime.h"
 
 #include <QStringList>
+#include <memory>
 
 // A small static-data store that lets a new game set itself up: two lands,
 // a handful of cities, names of both sexes, two trades with their goods,
@@ -81,6 +82,17 @@ inline GameParams testParams(const QDate &start = QDate(2027, 3, 1))
     p.schwierigkeit = 1;
     p.tutorial = true;
     return p;
+}
+
+// A new game on the fixture store as the running one, without autosaves;
+// the caller resets the instance before it goes.
+inline std::unique_ptr<Game> startTestGame()
+{
+    auto g = std::make_unique<Game>();
+    Game::setInstance(g.get());
+    g->autosaveEnabled = false;
+    g->newGame(testParams());
+    return g;
 }
 
 // A host that records what the game asked of the screen. Its door runs the

@@ -3,6 +3,8 @@
 // from its data file with the names the starters look up.
 #include "velkortest.h"
 
+#include "core/datafilereport.h"
+
 #include "core/game.h"
 #include "core/settings.h"
 #include "engine3d/generated_scene.h"
@@ -360,6 +362,8 @@ private slots:
         }
         const QString old = QDir::currentPath();
         QVERIFY(QDir::setCurrent(gameDir));
+        DataFileReport::reset();
+        Game::setInstance(game.get());
         GLWidget view;
         QSignalSpy ended(&view, &GLWidget::sceneEnded);
         view.playHomeInteriorScene3();
@@ -367,6 +371,11 @@ private slots:
         QCOMPARE(view.scenesStarted(), 1);
         QVERIFY(!view.mainScene());
         QTRY_COMPARE(ended.count(), 1);
+        // The player is told which file it was.
+        QCOMPARE(game->logMessages.size(), 1);
+        QCOMPARE(game->logMessages.first().text,
+                 QStringLiteral("Die Datei szene_26.mem konnte nicht gelesen werden."));
+        Game::setInstance(nullptr);
     }
 };
 

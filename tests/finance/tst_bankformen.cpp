@@ -26,12 +26,12 @@ namespace {
 class OffeneGeschaeftsbank : public GeschaeftsbankWebPage
 {
 public:
-    using GeschaeftsbankWebPage::createPlugin;
+    using GeschaeftsbankWebPage::createForm;
 };
 class OffenePrivatbank : public PrivatbankWebPage
 {
 public:
-    using PrivatbankWebPage::createPlugin;
+    using PrivatbankWebPage::createForm;
 };
 
 } // namespace
@@ -62,15 +62,15 @@ private slots:
         OffenePrivatbank pb;
         const char *formen[] = {"UmsatzForm", "AuftragForm", "KreditForm", "UeberweisungForm"};
         for (const char *f : formen) {
-            std::unique_ptr<QObject> a(gb.createPlugin(QStringLiteral("Geschaeftsbank") + QLatin1String(f), {}, {}, {}));
-            std::unique_ptr<QObject> b(pb.createPlugin(QStringLiteral("Privatbank") + QLatin1String(f), {}, {}, {}));
+            std::unique_ptr<QObject> a(gb.createForm(QStringLiteral("Geschaeftsbank") + QLatin1String(f)));
+            std::unique_ptr<QObject> b(pb.createForm(QStringLiteral("Privatbank") + QLatin1String(f)));
             QVERIFY(a && b);
             QCOMPARE(QString::fromLatin1(a->metaObject()->className()), QStringLiteral("Geschaeftsbank") + QLatin1String(f));
             QCOMPARE(QString::fromLatin1(b->metaObject()->className()), QStringLiteral("Privatbank") + QLatin1String(f));
         }
-        QVERIFY(!gb.createPlugin(QStringLiteral("PrivatbankUmsatzForm"), {}, {}, {}));
-        QVERIFY(!gb.createPlugin(QStringLiteral("GeschaeftsbankKreditConfirmForm"), {}, {}, {}));
-        QVERIFY(!pb.createPlugin(QStringLiteral("privatbankumsatzform"), {}, {}, {}));
+        QVERIFY(!gb.createForm(QStringLiteral("PrivatbankUmsatzForm")));
+        QVERIFY(!gb.createForm(QStringLiteral("GeschaeftsbankKreditConfirmForm")));
+        QVERIFY(!pb.createForm(QStringLiteral("privatbankumsatzform")));
     }
 
     // Newest first, even months tinted, amounts with and without " EUR".
@@ -231,8 +231,27 @@ private slots:
         GeschaeftsbankUeberweisungForm f;
         QVERIFY(f.m_statusLabel->isHidden());
         QVERIFY(!f.m_ueberweisungButton->isEnabled());
-        QTest::keyClicks(f.m_lineEdit, QStringLiteral("1"));
+        // Only a complete amount enables the button; the comma is kept.
+        for (const char *teil : {"1", "1,", "1,0"}) {
+            f.m_lineEdit->setText(QString::fromLatin1(teil));
+            QVERIFY2(!f.m_ueberweisungButton->isEnabled(), teil);
+        }
+        f.m_lineEdit->clear();
+        QTest::keyClicks(f.m_lineEdit, QStringLiteral("1,00"));
+        QCOMPARE(f.m_lineEdit->text(), QStringLiteral("1,00"));
         QVERIFY(f.m_ueberweisungButton->isEnabled());
+        f.m_ueberweisungButton->click();
+        QCOMPARE(g->geschaeftsbank.kontostand, 24900);
+        QCOMPARE(g->privatbank.kontostand, 100);
+        QTest::keyClicks(f.m_lineEdit, QStringLiteral("12,34"));
+        QVERIFY(f.m_ueberweisungButton->isEnabled());
+        f.m_ueberweisungButton->click();
+        QCOMPARE(g->geschaeftsbank.kontostand, 24900 - 1234);
+        g->geschaeftsbank.kontostand = 25000;
+        g->privatbank.kontostand = 0;
+        g->rechnungswesen.variableKosten.clear();
+        QTest::keyClicks(f.m_lineEdit, QStringLiteral("100"));
+        QVERIFY(!f.m_ueberweisungButton->isEnabled());
         f.m_lineEdit->clear();
         // The validator refuses a leading 0, a dot, an eighth digit, a third decimal.
         QTest::keyClicks(f.m_lineEdit, QStringLiteral("0"));
@@ -261,7 +280,7 @@ private slots:
         QCOMPARE(g->rechnungswesen.variableKosten.size(), 1);
 
         // The balance fell after the last keystroke: the bank refuses.
-        QTest::keyClicks(p.m_lineEdit, QStringLiteral("100"));
+        QTest::keyClicks(p.m_lineEdit, QStringLiteral("100,00"));
         QVERIFY(p.m_ueberweisungButton->isEnabled());
         g->privatbank.debit("Miete", 20000);
         p.m_ueberweisungButton->click();
@@ -287,8 +306,8 @@ private slots:
         }
     }
 
-    // The same through a real page: the script sees the refresh slots, not
-    // the actions, and cannot delete the form.
+    // The same through a real page: the script sees nothing of the form
+    // and cannot delete it.
     void seitenSkript()
     {
         g->geschaeftsbank.kontostand = 500000;
@@ -302,10 +321,10 @@ private slots:
                                              + QLatin1String(ausdruck))
                 .toString();
         };
-        QCOMPARE(typ("onTextChanged"), QStringLiteral("function"));
+        QCOMPARE(typ("onTextChanged"), QStringLiteral("undefined"));
         QCOMPARE(typ("onUeberweisungClicked"), QStringLiteral("undefined"));
         frame->evaluateJavaScript(QStringLiteral("var o = document.getElementsByTagName('object')[0];"
-                                                 "o.deleteLater(); o.onTextChanged('99999');"));
+                                                 "try { o.deleteLater(); } catch (e) {} o.onTextChanged('99999');"));
         QCOMPARE(g->geschaeftsbank.kontostand, 500000);
     }
 };

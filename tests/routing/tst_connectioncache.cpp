@@ -24,6 +24,9 @@ private slots:
     void fileRoundTrip();
     void fileFormat();
     void readingRules();
+    void implausibleNumbersRefuseTheFile_data();
+    void implausibleNumbersRefuseTheFile();
+    void cacheOfAnotherMapIsRecomputed();
     void fileAndStreamReadersAgree_data();
     void fileAndStreamReadersAgree();
     void wrongRootIsRecomputed();
@@ -179,8 +182,11 @@ void TestConnectionCache::fileFormat()
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
+    // The root names the map the cache was computed from.
+    QCOMPARE(pf->mapChecksum().size(), 64);
     QCOMPARE(text, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                  "<connections>\n"
+                                  "<connections map=\"%1\">\n").arg(QString::fromLatin1(pf->mapChecksum()))
+                 + QStringLiteral(
                                   "    <connection from=\"1\" to=\"2\" length=\"66.0000\" toll=\"658.0000\"/>\n"
                                   "    <connection from=\"2\" to=\"1\" length=\"66.0000\" toll=\"658.0000\"/>\n"
                                   "</connections>\n"));
@@ -198,7 +204,7 @@ void TestConnectionCache::readingRules()
     <connection from="9" to="5" length="12.5000" toll="99.2500"/>
     <connection from="9" to="7" length="1.0000" toll="2.0000"/>
     <connection from="9" to="7" length="3.0000"/>
-    <connection to="8" length="abc" toll="4"/>
+    <connection to="8" toll="4"/>
 </connections>
 )");
     QVERIFY(pf->loadConnections(file));
@@ -233,6 +239,70 @@ void TestConnectionCache::readingRules()
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     QVERIFY(!pf->loadConnections(&buffer));
     QCOMPARE(pf->connections().size(), 3);
+}
+
+// An entry whose length or toll is no finite non-negative number makes the
+// cache unreadable (so that it is computed again), in both readers.
+void TestConnectionCache::implausibleNumbersRefuseTheFile_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::newRow("negative length") << QByteArray("length=\"-2147483648.0000\" toll=\"1.0000\"");
+    QTest::newRow("negative toll") << QByteArray("length=\"1.0000\" toll=\"-5.0000\"");
+    QTest::newRow("nan length") << QByteArray("length=\"nan\" toll=\"1.0000\"");
+    QTest::newRow("infinite toll") << QByteArray("length=\"1.0000\" toll=\"inf\"");
+    QTest::newRow("beyond float") << QByteArray("length=\"1e999\" toll=\"1.0000\"");
+    QTest::newRow("no number") << QByteArray("length=\"abc\" toll=\"1.0000\"");
+}
+
+void TestConnectionCache::implausibleNumbersRefuseTheFile()
+{
+    QFETCH(QByteArray, entry);
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<connections>\n"
+                      "    <connection from=\"1\" to=\"2\" length=\"3.0000\" toll=\"4.0000\"/>\n"
+                      "    <connection from=\"2\" to=\"1\" " + entry + "/>\n</connections>\n";
+    TestNet net;
+    fill(net);
+    auto pf = net.build();
+    const QString file = net.writeFile("c.xml", QString::fromLatin1(text));
+    QVERIFY(!pf->loadConnections(file));
+    QBuffer buffer(&text);
+    QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
+    QVERIFY(!pf->loadConnections(&buffer));
+    QVERIFY(pf->connections().isEmpty());
+    // At start the cache is computed again.
+    auto again = net.build(file);
+    QCOMPARE(again->connections().size(), 12);
+    float length = -1, toll = -1;
+    QVERIFY(again->getConnection(2, 1, length, toll));
+    QVERIFY(length > 0 && toll >= 0);
+}
+
+// A cache from another map (the map cut short or edited since) is computed
+// again; one from this map is read.
+void TestConnectionCache::cacheOfAnotherMapIsRecomputed()
+{
+    TestNet net;
+    fill(net);
+    const QString file = net.path("connections.xml");
+    auto first = net.build(file);
+    QCOMPARE(first->connections().size(), 12);
+    QCOMPARE(first->cacheMapChecksum(), QByteArray());
+    DebugLog::Capture log;
+    auto same = net.build(file);
+    QCOMPARE(same->cacheMapChecksum(), same->mapChecksum());
+    QVERIFY(!log.contains("vorberechnet"));
+
+    // The map cut short before the roads to city 3: no route to 3 any more.
+    QString cutMap = net.xml();
+    cutMap.truncate(cutMap.indexOf(QStringLiteral("<link from=\"100\" to=\"3\"")));
+    const QString cutPath = net.writeFile(QStringLiteral("map.xml"), cutMap);
+    log.clear();
+    auto rebuilt = std::make_unique<PathFinder>(net.stadt, net.maut, cutPath, file);
+    QVERIFY(log.contains("vorberechnet"));
+    QVERIFY(rebuilt->mapChecksum() != first->mapChecksum());
+    float length = 0, toll = 0;
+    QVERIFY(first->getConnection(1, 3, length, toll));
+    QVERIFY(!rebuilt->getConnection(1, 3, length, toll));
 }
 
 void TestConnectionCache::fileAndStreamReadersAgree_data()

@@ -25,6 +25,8 @@ private slots:
     void rootCheck_data();
     void rootCheck();
     void malformedDocumentKeepsWhatWasRead();
+    void damagedNumbersEndTheMap_data();
+    void damagedNumbersEndTheMap();
 };
 
 void TestMapFile::emptyMapGivesUnconnectedCities()
@@ -256,6 +258,40 @@ void TestMapFile::malformedDocumentKeepsWhatWasRead()
     Route r;
     QVERIFY(pf.computeRoute(1, 2, r));
     QCOMPARE(linkIndices(r), (QList<int>{0, 1}));
+}
+
+void TestMapFile::damagedNumbersEndTheMap_data()
+{
+    QTest::addColumn<QString>("badNode");
+    QTest::addColumn<QString>("badLink");
+    QTest::newRow("nan") << R"(<node id="101" x="nan" y="0"/>)" << "";
+    QTest::newRow("infinite") << R"(<node id="101" x="0" y="-inf"/>)" << "";
+    QTest::newRow("beyond float") << R"(<node id="101" x="1e999" y="0"/>)" << "";
+    QTest::newRow("far off the map") << R"(<node id="101" x="0" y="1e30"/>)" << "";
+    QTest::newRow("id no number") << R"(<node id="abc" x="1" y="2"/>)" << "";
+    QTest::newRow("id with a decimal") << R"(<node id="4.5" x="1" y="2"/>)" << "";
+    QTest::newRow("link to no number") << "" << R"(<link from="100" to="zwei"/>)";
+}
+
+// Like broken markup: the reader stops at the damaged element and keeps
+// what came before it.
+void TestMapFile::damagedNumbersEndTheMap()
+{
+    QFETCH(QString, badNode);
+    QFETCH(QString, badLink);
+    TestNet net;
+    net.city(1, 0, 0);
+    net.city(2, 10, 0);
+    const QString map = net.writeFile("map.xml", QStringLiteral(R"(<?xml version="1.0"?>
+<map><nodes><node id="100" x="5" y="0"/>%1<node id="102" x="1" y="1"/></nodes>
+<links><link from="1" to="100"/>%2<link from="100" to="2"/></links></map>)").arg(badNode, badLink));
+    PathFinder pf(net.stadt, net.maut, map, QString());
+    QVERIFY(pf.node(100));
+    QVERIFY(!pf.node(101));
+    QCOMPARE(bool(pf.node(102)), badNode.isEmpty());
+    QCOMPARE(pf.links().size(), badLink.isEmpty() ? 2 : 1);
+    for (const Knotenpunkt *k : pf.nodes())
+        QVERIFY(std::isfinite(k->x) && std::isfinite(k->y));
 }
 
 VELKOR_TEST_MAIN(TestMapFile)

@@ -178,14 +178,12 @@ private slots:
         QCOMPARE(b.currentPage()->mainFrame()->evaluateJavaScript(QStringLiteral("typeof app")).toString(),
                  QStringLiteral("object"));
 
-        // Page scripts reach the form's slots: the exchange checks its own
-        // conditions (no membership, nothing bought).
+        // Page scripts do not reach the form's slots.
         QWebFrame *frame = b.currentPage()->mainFrame();
         const QString obj = QStringLiteral("document.getElementsByTagName('object')[0]");
         QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof %1.onKaufenButtonClicked").arg(obj)).toString(),
-                 QStringLiteral("function"));
-        frame->evaluateJavaScript(QStringLiteral("%1.onKaufenButtonClicked()").arg(obj));
-        QCOMPARE(form->m_stackedWidget->currentIndex(), int(FrachtboerseForm::Mitgliedschaft));
+                 QStringLiteral("undefined"));
+        QCOMPARE(form->m_stackedWidget->currentIndex(), int(FrachtboerseForm::Start));
 
         // The form dies with its document.
         QPointer<FrachtboerseForm> alt = form;
@@ -199,7 +197,7 @@ private slots:
         QPointer<FrachtboerseForm> weg = embedded<FrachtboerseForm>(b);
         QVERIFY(weg);
         b.currentPage()->mainFrame()->evaluateJavaScript(
-            QStringLiteral("document.getElementsByTagName('object')[0].deleteLater()"));
+            QStringLiteral("try { document.getElementsByTagName('object')[0].deleteLater(); } catch (e) {}"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(50);
         QVERIFY(!weg.isNull());

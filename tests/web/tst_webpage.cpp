@@ -4,10 +4,15 @@
 #include "platform/textio.h"
 #include "web/frachtboersewebpage.h"
 #include "web/rarurozezwebpage.h"
+#include "web/scriptsurface.h"
+#include "web/sitefiles.h"
 #include "web/webpage.h"
 #include "web/webstartseiteform.h"
 #include "orders/frachtboerseform.h"
 
+#include <memory>
+
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QNetworkReply>
@@ -31,13 +36,14 @@ public:
 class ProbeFrachtboerse : public FrachtboerseWebPage
 {
 public:
+    using FrachtboerseWebPage::createForm;
     using FrachtboerseWebPage::createPlugin;
 };
 
 class ProbeStart : public RarurozezWebPage
 {
 public:
-    using RarurozezWebPage::createPlugin;
+    using RarurozezWebPage::createForm;
 };
 
 class TestWebPage : public QObject
@@ -53,6 +59,7 @@ private:
         const QString path = dir.path() + QLatin1Char('/') + rel;
         QDir().mkpath(QFileInfo(path).path());
         QVERIFY(TextIO::writeUtf8(path, html));
+        SiteFiles::trust(html.toUtf8());
     }
 
     static bool waitLoaded(QWebPage *page)
@@ -237,25 +244,86 @@ private slots:
         local->deleteLater();
     }
 
-    // Class ids are the form names, matched exactly.
+    // Scripts that never end, in pages the game does not ship: the pages
+    // are refused, so nothing hangs (the engine has no way to stop them).
+    void foreignScriptsNeverRun_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("while the page loads") << QStringLiteral("<script>for(;;){}</script>");
+        QTest::newRow("onload") << QStringLiteral("<body onload=\"for(;;){}\">x</body>");
+        QTest::newRow("from a timer") << QStringLiteral("<script>setTimeout(function(){ while (true) {} }, 1);</script>");
+        QTest::newRow("in a frame of a shipped page") << QStringLiteral("frame");
+    }
+    void foreignScriptsNeverRun()
+    {
+        QFETCH(QString, body);
+        static int n = 0;
+        const QString rel = QStringLiteral("websites/site/endlos_%1.htm").arg(++n);
+        const QString path = dir.path() + QLatin1Char('/') + rel;
+        QString start = rel;
+        if (body == QLatin1String("frame")) {
+            QVERIFY(TextIO::writeUtf8(path, QStringLiteral("<script>for(;;){}</script>")));
+            start = QStringLiteral("websites/site/mitrahmen.htm");
+            write(start, QStringLiteral("<html><body><iframe src=\"%1\"></iframe></body></html>")
+                             .arg(QFileInfo(path).fileName()));
+        } else {
+            QVERIFY(TextIO::writeUtf8(path, QStringLiteral("<html>") + body + QStringLiteral("</html>")));
+        }
+        ProbePage page(QStringLiteral("./") + start);
+        QVERIFY(waitLoaded(&page));
+        QTest::qWait(50);
+        QVERIFY(!page.mainFrame()->toHtml().contains(QStringLiteral("for(;;)")));
+        // The page still answers.
+        QCOMPARE(page.mainFrame()->evaluateJavaScript(QStringLiteral("1 + 1")).toInt(), 2);
+    }
+
+    // A shipped page changed on disk is no longer one the game ships.
+    void changedPageIsRefused()
+    {
+        write(QStringLiteral("websites/site/geaendert.htm"), QStringLiteral("<html><body>heil</body></html>"));
+        {
+            ProbePage page(QStringLiteral("./websites/site/geaendert.htm"));
+            QVERIFY(waitLoaded(&page));
+            QVERIFY(page.mainFrame()->toPlainText().contains(QStringLiteral("heil")));
+        }
+        QVERIFY(TextIO::writeUtf8(dir.path() + QStringLiteral("/websites/site/geaendert.htm"),
+                                  QStringLiteral("<html><body>kaputt<script>while(1);</script></body></html>")));
+        ProbePage page(QStringLiteral("./websites/site/geaendert.htm"));
+        QVERIFY(waitLoaded(&page));
+        QVERIFY(!page.mainFrame()->toPlainText().contains(QStringLiteral("kaputt")));
+    }
+
+    // Class ids are the form names, matched exactly; the engine gets each
+    // form inside a host that offers scripts nothing.
     void classIdsMatchExactly()
     {
         ProbeFrachtboerse fb;
-        QObject *form = fb.createPlugin(QStringLiteral("FrachtboerseForm"), QUrl(), {}, {});
+        QObject *form = fb.createForm(QStringLiteral("FrachtboerseForm"));
         QVERIFY(qobject_cast<FrachtboerseForm *>(form));
         QVERIFY(!form->parent());
         QVERIFY(!static_cast<QWidget *>(form)->isVisible());
         delete form;
         for (const char *id : { "frachtboerseform", "FRACHTBOERSEFORM", "FrachtboerseForm ",
-                                "WebstartseiteForm", "" })
+                                "WebstartseiteForm", "" }) {
+            QVERIFY2(!fb.createForm(QString::fromLatin1(id)), id);
             QVERIFY2(!fb.createPlugin(QString::fromLatin1(id), QUrl(), {}, {}), id);
+        }
+        std::unique_ptr<QObject> host(fb.createPlugin(QStringLiteral("FrachtboerseForm"), QUrl(), {}, {}));
+        QVERIFY(host && !host->parent());
+        QPointer<QObject> inner = PluginHost::formOf(host.get());
+        QVERIFY(qobject_cast<FrachtboerseForm *>(inner));
+        QCOMPARE(inner->parent(), host.get());
+        QCOMPARE(host->metaObject()->methodCount(), 0);
+        QCOMPARE(host->metaObject()->propertyCount(), 0);
+        host.reset();
+        QVERIFY(inner.isNull());
 
         ProbeStart start;
-        QObject *s = start.createPlugin(QStringLiteral("WebstartseiteForm"), QUrl(), {}, {});
+        QObject *s = start.createForm(QStringLiteral("WebstartseiteForm"));
         QVERIFY(qobject_cast<WebstartseiteForm *>(s));
         delete s;
-        QVERIFY(!start.createPlugin(QStringLiteral("webstartseiteform"), QUrl(), {}, {}));
-        QVERIFY(!start.createPlugin(QStringLiteral("FrachtboerseForm"), QUrl(), {}, {}));
+        QVERIFY(!start.createForm(QStringLiteral("webstartseiteform")));
+        QVERIFY(!start.createForm(QStringLiteral("FrachtboerseForm")));
     }
 };
 

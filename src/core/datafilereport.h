@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What the game does with a data file it cannot use (missing, empty,
+// unreadable or far beyond any real size): it goes on without it and tells
+// the player once, in the message line, which file it was.
+namespace DataFileReport {
+
+// Templates, dialog scripts and site pages are a few kilobytes; a file past
+// this is damaged, and reading it would stall the game.
+constexpr qint64 MaxTextBytes = 1 << 20;
+
+// Reports the file once per run (path absolute or relative to the data
+// root). Before a game runs, the report waits for the next one that does.
+void unreadable(const QString &path);
+
+// Reads a whole text file of the game; false (reported) when it is
+// missing, unreadable, empty or longer than MaxTextBytes.
+bool readText(const QString &path, QByteArray *bytes);
+
+// The name the player is shown: the path below the data root.
+QString shownName(const QString &path);
+
+// Forgets what was reported (a new game, tests).
+void reset();
+
+} // namespace DataFileReport
