@@ -126,8 +126,8 @@ private slots:
         Datenbank::clear();
     }
 
-    // All 31 kinds, one screenshot each, and every defect of all of them in
-    // one report.
+    // All 31 kinds, one screenshot each (brief_art_<kind>), and every defect
+    // of all of them in one report.
     void jedeArt()
     {
         auto g = letterGame();
@@ -137,11 +137,20 @@ private slots:
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QStringList fehler;
-        for (int typ = 0; typ <= 30; ++typ) {
+        // Named after the kind, in the tray's words.
+        const char *namen[DokumentTyp::Anzahl] = {
+            "auftragsanfrage", "auftragsangebot", "auftragsbestaetigung", "auftragsabsage", "bewerbung",
+            "bussgeld_bag", "bussgeld_polizei", "erbschaft", "steuerrueckzahlung", "steuernachzahlung",
+            "lottogewinn", "reisegewinn", "steuerpruefung", "stromabschaltung", "haftbefehl", "werbung_reisebuero",
+            "beitragserhoehung", "versicherungskuendigung", "werbung_geschaeftsbank", "werbung_privatbank",
+            "werbung_onlineshop", "werbung_lkwhaendler", "werbung_autohaendler", "werbung_immobilien",
+            "krankmeldung", "kuendigung", "rechnung", "dieselpreis", "mahnung", "buchungsbestaetigung",
+            "genehmigung" };
+        for (int typ = 0; typ < DokumentTyp::Anzahl; ++typ) {
             fenster.m_stackedWidget->setCurrentWidget(fenster.content);
             fenster.content->showDokument(typ, 0);
             QCOMPARE(fenster.content->dokumentTyp, typ);
-            const QString name = QStringLiteral("brief_art_%1").arg(typ, 2, 10, QLatin1Char('0'));
+            const QString name = QStringLiteral("brief_art_") + QLatin1String(namen[typ]);
             LayoutCheck::shot(&fenster, name);
             fehler << briefFehler(fenster.content, name);
         }
