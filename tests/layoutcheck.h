@@ -300,8 +300,13 @@ inline void checkHeader(QHeaderView *h, QStringList &out)
             opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                               : QStyleOptionHeader::SortUp;
         QRect room = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
-        if (opt.sortIndicator != QStyleOptionHeader::None)
-            room.setRight(qMin(room.right(), h->style()->subElementRect(QStyle::SE_HeaderArrow, &opt, h).left()));
+        // The sort arrow takes the label's right end (a style that places it
+        // elsewhere, or nowhere, leaves the label its room).
+        if (opt.sortIndicator != QStyleOptionHeader::None) {
+            const QRect arrow = h->style()->subElementRect(QStyle::SE_HeaderArrow, &opt, h);
+            if (arrow.isValid() && arrow.left() > room.center().x())
+                room.setRight(qMin(room.right(), arrow.left()));
+        }
         const int need = textWidth(fm, text);
         if (need > room.width() + 1)
             out << QStringLiteral("cut: %1 header \"%2\" needs %3 px, has %4")
