@@ -91,7 +91,7 @@ PersonalForm::PersonalForm(QWidget *parent) : QFrame(parent)
 
     buildTable();
     if (m_personalTable->rowCount() > 0)
-        m_personalTable->resizeColumnsToContents();
+        fitColumnsToView(m_personalTable);
     updateButtons();
 
     connect(m_filialeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -128,7 +128,7 @@ void PersonalForm::updateAnzeige()
 {
     buildTable();
     if (m_personalTable->rowCount() > 0)
-        m_personalTable->resizeColumnsToContents();
+        fitColumnsToView(m_personalTable);
 }
 
 void PersonalForm::buildTable()

@@ -1,6 +1,12 @@
 #include "core/guihelpers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTreeView>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -84,4 +90,110 @@ bool loadStyleSheet(const QString &path, QWidget *w)
     else
         qApp->setStyleSheet(css);
     return true;
+}
+
+namespace {
+
+class ColumnFitter : public QObject
+{
+public:
+    explicit ColumnFitter(QAbstractItemView *v) : QObject(v), m_view(v)
+    {
+        v->installEventFilter(this);
+        v->viewport()->installEventFilter(this);
+    }
+
+    void fit()
+    {
+        // Resizing columns shows or hides scroll bars, which resizes the
+        // viewport again.
+        if (m_busy)
+            return;
+        m_busy = true;
+        fitOnce();
+        m_busy = false;
+    }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        // A style sheet sets the view's font when it is shown; its texts are
+        // measured again then.
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::FontChange
+            || e->type() == QEvent::StyleChange)
+            fit();
+        return false;
+    }
+
+private:
+    void fitOnce()
+    {
+        QHeaderView *h = nullptr;
+        if (auto *t = qobject_cast<QTableView *>(m_view)) {
+            h = t->horizontalHeader();
+            t->resizeColumnsToContents();
+        } else if (auto *t = qobject_cast<QTreeView *>(m_view)) {
+            h = t->header();
+            for (int c = 0; c < h->count(); ++c)
+                t->resizeColumnToContents(c);
+        }
+        if (!h || h->count() == 0)
+            return;
+        const int room = m_view->viewport()->width();
+        // A stretched last column takes what is left; it needs only its own text.
+        int last = h->count() - 1;
+        while (last > 0 && h->isSectionHidden(last))
+            --last;
+        const int length = h->stretchLastSection()
+            ? h->length() - h->sectionSize(last) + qMin(h->sectionSize(last), h->sectionSizeHint(last))
+            : h->length();
+        int excess = length - room;
+        if (excess <= 0 || room <= 0)
+            return;
+        // Contents-sized columns carry a few pixels of margin each side of
+        // their widest text; that much can go without cutting a text. A table
+        // wider than that does not fit its window and needs a wider one.
+        const int margin = 6;
+        QVector<int> left(h->count(), 0);
+        for (int c = 0; c < h->count(); ++c)
+            if (!h->isSectionHidden(c) && !(c == last && h->stretchLastSection()))
+                left[c] = qMax(0, qMin(margin, h->sectionSize(c) - h->minimumSectionSize()));
+        // A pixel at a time from each column in turn, so all give alike.
+        QVector<int> cut(h->count(), 0);
+        for (bool more = true; excess > 0 && more;) {
+            more = false;
+            for (int c = h->count() - 1; c >= 0 && excess > 0; --c)
+                if (cut[c] < left[c]) {
+                    ++cut[c];
+                    --excess;
+                    more = true;
+                }
+        }
+        for (int c = 0; c < h->count(); ++c)
+            if (cut[c] > 0)
+                h->resizeSection(c, h->sectionSize(c) - cut[c]);
+    }
+
+    QAbstractItemView *m_view;
+    bool m_busy = false;
+};
+
+} // namespace
+
+void fitColumnsToView(QAbstractItemView *view)
+{
+    // (no meta object of its own, so found by its type at run time)
+    ColumnFitter *f = nullptr;
+    for (QObject *o : view->children())
+        if ((f = dynamic_cast<ColumnFitter *>(o)))
+            break;
+    if (!f)
+        f = new ColumnFitter(view);
+    f->fit();
+}
+
+void setElidedText(QLabel *label, const QString &text)
+{
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, room));
+    label->setToolTip(label->text() == text ? QString() : text);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QAbstractItemView;
+class QLabel;
 class QWidget;
 
 // Placement helpers used by every window. The reference widget is the
@@ -25,3 +27,13 @@ void setRelativeGeometryMax(QWidget *w, double fx, double fy, int maxWidth, int 
 // application's when w is null. False (style unchanged) when the file cannot
 // be opened.
 bool loadStyleSheet(const QString &path, QWidget *w = nullptr);
+
+// Sizes the view's columns to their contents, now and whenever the view
+// changes size, and where they are a few pixels too wide for the view takes
+// those from the columns' margins, so that a table whose texts fit never
+// scrolls sideways in its own window. For tables and trees.
+void fitColumnsToView(QAbstractItemView *view);
+
+// Shows the text in a one-line label of fixed width: shortened with an
+// ellipsis where it is wider than the label, in full as its tooltip.
+void setElidedText(QLabel *label, const QString &text);

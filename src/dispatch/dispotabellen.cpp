@@ -4,6 +4,7 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "core/guihelpers.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -95,7 +96,7 @@ struct Neufuellung
         t->setRowCount(rows);
         t->setSortingEnabled(true);
         t->sortItems(spalte, ordnung);
-        t->resizeColumnsToContents();
+        fitColumnsToView(t);
         int waehle = -1;
         for (int r = 0; r < rows && waehle == -1; ++r)
             if (gemerkt == -1 || t->item(r, 0)->data(Qt::UserRole).toInt() == gemerkt)
@@ -338,7 +339,7 @@ void DispoForm::updateTourplanTable()
             if (zeigeStationen && i < n)
                 stationZeile(i);
         }
-        m_tourplanTable->resizeColumnsToContents();
+        fitColumnsToView(m_tourplanTable);
         m_tourplanTable->resizeRowsToContents();
         int waehle = -1;
         for (int r = 0; r < zeilen && waehle == -1; ++r) {

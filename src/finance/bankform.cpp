@@ -1,6 +1,7 @@
 #include "finance/bankform.h"
 
 #include "core/game.h"
+#include "core/guihelpers.h"
 #include "platform/paths.h"
 
 #include <QApplication>
@@ -135,5 +136,5 @@ void BankForm::abschliessen(QTableWidget *t, int zeilen, bool anpassen)
     t->setRowCount(zeilen);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (anpassen)
-        t->resizeColumnsToContents();
+        fitColumnsToView(t);
 }

@@ -150,7 +150,8 @@ FuhrparkForm::FuhrparkForm(QWidget *parent) : QFrame(parent)
     wartungConfirmBox = new YesNoMessageBox;
     wartungConfirmWindow = makeWindow(wartungConfirmBox, QStringLiteral("Wartung und Instandsetzung"), 350, 180);
     versicherungForm = new LkwVersicherungForm(this);
-    versicherungWindow = makeWindow(versicherungForm, QStringLiteral("Versicherung"), 750, 450);
+    // Wide enough for the five columns of offers (750 left them scrolling sideways).
+    versicherungWindow = makeWindow(versicherungForm, QStringLiteral("Versicherung"), 820, 450);
     versicherungKuendigenBox = new YesNoMessageBox;
     versicherungKuendigenWindow = makeWindow(versicherungKuendigenBox, QStringLiteral("Versicherung"), 350, 180);
     vertragAbschliessenBox = new YesNoMessageBox;

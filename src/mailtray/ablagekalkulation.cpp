@@ -2,6 +2,7 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "core/guihelpers.h"
 #include "mailtray/ablage.h"
 #include "mailtray/ablageframe.h"
 #include "mailtray/briefvorlage.h"
@@ -106,8 +107,9 @@ void AblageKalkulation::fillKalkulation(int nr)
     sonderkosten = k.sonderkosten;
     m_routeButton->setEnabled(!k.charter);
 
-    m_vonLabel2->setText(ort(a.daten.sender));
-    m_nachLabel2->setText(ort(a.daten.empfaenger));
+    // The sheet's line holds city and firm; long firm names are shortened.
+    setElidedText(m_vonLabel2, ort(a.daten.sender));
+    setElidedText(m_nachLabel2, ort(a.daten.empfaenger));
     m_streckeLabel2->setText(k.charter ? tr("per Charter") : QStringLiteral("%1 Km").arg(k.km));
     m_wareLabel2->setText(Briefvorlage::ware(a.daten.ware));
     m_mengeLabel2->setText(Briefvorlage::menge(a.daten.ware, a.daten.menge));

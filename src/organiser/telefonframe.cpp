@@ -15,6 +15,7 @@
 #include "platform/winrand.h"
 
 #include <QBitmap>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -133,8 +134,13 @@ void TelefonFrame::fillTelefonliste()
     m_fahrerTreeWidget->sortItems(0, Qt::AscendingOrder);
     m_kundenTreeWidget->sortItems(0, Qt::AscendingOrder);
     m_fahrerTreeWidget->resizeColumnToContents(0);
-    for (int c = 0; c < 3; ++c)
-        m_kundenTreeWidget->resizeColumnToContents(c);
+    // Number and order take what they need; the customer's long name gets
+    // the rest of the display (shortened), so the list never scrolls sideways.
+    QHeaderView *kopf = m_kundenTreeWidget->header();
+    kopf->setStretchLastSection(false);
+    kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+    kopf->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    kopf->setSectionResizeMode(2, QHeaderView::ResizeToContents);
 }
 
 void TelefonFrame::showTelefon()

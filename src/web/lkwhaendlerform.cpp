@@ -69,7 +69,8 @@ QString LkwHaendlerForm::seitenStil()
     s += QStringLiteral("QListWidget, QTableWidget { color: black; background: rgba(255, 255, 255, 127); alternate-background-color: rgba(255, 255, 255, 90); selection-color: black; selection-background-color: rgba(204, 204, 204, 127); border: 1px solid #CCCCCC; }\n");
     s += QStringLiteral("QListWidget::item:selected, QTableWidget::item:selected { color: black; background: rgba(204, 204, 204, 127); border: 1px solid #FF9955; }\n");
     s += QStringLiteral("QHeaderView { background-color: #24282c; }\n");
-    s += QStringLiteral("QHeaderView::section:horizontal { color: #FF9955; background-color: #24282c; border: 0px; border-right: 1px solid #5a636b; padding: 3px; }\n");
+    // No picture of the office computer's header may show through the site's own.
+    s += QStringLiteral("QHeaderView::section:horizontal { color: #FF9955; background-color: #24282c; border-image: none; border: 0px; border-right: 1px solid #5a636b; padding: 3px; }\n");
     s += QStringLiteral("QScrollBar:vertical { background: rgba(0, 0, 0, 60); width: 14px; margin: 0; }\n");
     s += QStringLiteral("QScrollBar::handle:vertical { border-image: url(\"%1lkw_scroll_normal.png\") 3 3 3 3 stretch stretch; border-width: 3px; min-height: 24px; }\n").arg(b);
     s += QStringLiteral("QScrollBar::handle:vertical:hover { border-image: url(\"%1lkw_scroll_hovered.png\") 3 3 3 3 stretch stretch; }\n").arg(b);

@@ -57,6 +57,9 @@ LuftfrachtForm::LuftfrachtForm(int art, const QString &transportText, QWidget *p
     m_table->setHorizontalHeaderLabels({tr("Ab"), tr("Startort"), tr("An"), tr("Zielort"), tr("Kapazität"), tr("Preis")});
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Five columns and the stretched price fit the 610 pixels beside the
+    // scroll bar, so the table never scrolls sideways.
+    m_table->horizontalHeader()->setDefaultSectionSize(96);
     fillCharterStaedte(transportText);
     updateTable();
     hide();

@@ -1,4 +1,5 @@
 #include "core/tst_game_fixture.h"
+#include "layoutcheck.h"
 #include "velkortest.h"
 
 #include "company/filialenneuform.h"
@@ -23,21 +24,6 @@
 #include <QSet>
 #include <memory>
 
-namespace {
-
-// A picture with a few hundred colours is a drawn window, not a blank one.
-int farben(const QPixmap &pix)
-{
-    const QImage img = pix.toImage();
-    QSet<QRgb> set;
-    for (int y = 0; y < img.height(); y += 3)
-        for (int x = 0; x < img.width(); x += 3)
-            set.insert(img.pixel(x, y));
-    return set.size();
-}
-
-} // namespace
-
 // The company windows in a real new game on the shipped data, opened the way
 // a player does, kept as screenshots under build/screenshots/.
 class TestCompanyScreens : public QObject
@@ -49,14 +35,7 @@ class TestCompanyScreens : public QObject
     std::unique_ptr<QWidget> main;
     GameForm *form = nullptr;
 
-    void shot(QWidget *w, const QString &name)
-    {
-        QApplication::processEvents();
-        const QPixmap pix = w->grab();
-        QDir().mkpath(QStringLiteral("../screenshots"));
-        QVERIFY(pix.save(QStringLiteral("../screenshots/") + name + QStringLiteral(".png")));
-        QVERIFY2(farben(pix) > 20, qPrintable(name));
-    }
+    void shot(QWidget *w, const QString &name) { LayoutCheck::shot(w, name); }
 
 private slots:
     void initTestCase()

@@ -4,7 +4,11 @@
 #include "core/settings.h"
 #include "core/startup.h"
 
+#include <QHeaderView>
+#include <QLabel>
 #include <QProcess>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -16,6 +20,9 @@ class TestStartup : public QObject
 private slots:
     void placementHelpers();
     void loadStyleSheetMissingFile();
+    void columnsFitTheView_data();
+    void columnsFitTheView();
+    void elidedLabelKeepsTheText();
     void missingDatabaseReportsAndExits();
     void damagedDataReportsAndExits_data();
     void damagedDataReportsAndExits();
@@ -92,6 +99,64 @@ void TestStartup::loadStyleSheetMissingFile()
     w.setStyleSheet(QStringLiteral("QWidget { color: red; }"));
     QVERIFY(!loadStyleSheet(QStringLiteral("/nonexistent/style.qss"), &w));
     QCOMPARE(w.styleSheet(), QStringLiteral("QWidget { color: red; }"));
+}
+
+// Columns a few pixels too wide for their table give up margin, never text;
+// a table far too wide keeps its columns (its window needs the mend).
+void TestStartup::columnsFitTheView_data()
+{
+    QTest::addColumn<int>("tableWidth");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("wide enough") << 700 << true;
+    QTest::newRow("a few pixels short") << 0 << true;
+    QTest::newRow("far too narrow") << 200 << false;
+}
+
+void TestStartup::columnsFitTheView()
+{
+    QFETCH(int, tableWidth);
+    QFETCH(bool, fits);
+    QTableWidget t(3, 4);
+    t.setHorizontalHeaderLabels({ QStringLiteral("Auftrag"), QStringLiteral("Empfänger"), QStringLiteral("Betrag"),
+                                  QStringLiteral("Intervall") });
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            t.setItem(r, c, new QTableWidgetItem(QStringLiteral("Hausverwaltung %1").arg(r * 4 + c)));
+    t.verticalHeader()->hide();
+    t.resizeColumnsToContents();
+    const int natural = t.horizontalHeader()->length();
+    QVector<int> text(4);
+    for (int c = 0; c < 4; ++c)
+        text[c] = t.fontMetrics().horizontalAdvance(t.item(2, c)->text());
+    // "a few pixels short": the view 10 pixels narrower than the columns.
+    const int frame = 2 * t.frameWidth();
+    t.resize(tableWidth ? tableWidth : natural + frame - 10, 200);
+    t.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&t));
+    fitColumnsToView(&t);
+    QCoreApplication::processEvents();
+    QCOMPARE(t.horizontalHeader()->length() <= t.viewport()->width(), fits);
+    for (int c = 0; c < 4; ++c)
+        QVERIFY2(t.columnWidth(c) >= text[c], qPrintable(QString::number(c)));
+    // It holds when the view changes size.
+    t.resize(t.width() - 4, 200);
+    QCoreApplication::processEvents();
+    if (fits && tableWidth == 0)
+        QVERIFY(t.horizontalHeader()->length() <= t.viewport()->width());
+}
+
+void TestStartup::elidedLabelKeepsTheText()
+{
+    QLabel l;
+    l.resize(120, 20);
+    const QString lang = QStringLiteral("Jena, Lohrbrink Vertrieb Textilfabrik UG (haftungsbeschränkt)");
+    setElidedText(&l, lang);
+    QVERIFY(l.text().endsWith(QChar(0x2026)));
+    QVERIFY(l.fontMetrics().horizontalAdvance(l.text()) <= 120);
+    QCOMPARE(l.toolTip(), lang);
+    setElidedText(&l, QStringLiteral("Jena"));
+    QCOMPARE(l.text(), QStringLiteral("Jena"));
+    QVERIFY(l.toolTip().isEmpty());
 }
 
 void TestStartup::missingDatabaseReportsAndExits()

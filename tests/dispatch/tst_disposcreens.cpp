@@ -4,6 +4,7 @@
 // window with the plan and of the map showing the tour.
 
 #include "dispofixture.h"
+#include "layoutcheck.h"
 #include "velkortest.h"
 
 #include "dispatch/dispoform.h"
@@ -16,22 +17,6 @@
 #include "routing/mapscene.h"
 
 #include <QDir>
-
-namespace {
-
-bool nichtLeer(const QImage &img)
-{
-    if (img.isNull())
-        return false;
-    const QRgb erste = img.pixel(0, 0);
-    for (int y = 0; y < img.height(); y += 7)
-        for (int x = 0; x < img.width(); x += 7)
-            if (img.pixel(x, y) != erste)
-                return true;
-    return false;
-}
-
-} // namespace
 
 class TestDispoScreens : public QObject
 {
@@ -92,17 +77,13 @@ private slots:
         QCOMPARE(dispo->m_tourplanTable->item(3, 0)->text(), QStringLiteral("Ausladen"));
         QVERIFY(dispo->m_bearbeitenButton->isEnabled() || dispo->m_tourplanTable->currentRow() % 2 == 0);
 
-        const QImage plan = d->dispoWindow->grab().toImage();
-        QVERIFY(plan.save(QStringLiteral("../screenshots/disposition.png")));
-        QVERIFY(nichtLeer(plan));
+        LayoutCheck::shot(d->dispoWindow, QStringLiteral("disposition"));
 
         QVERIFY(dispo->m_tourKarteButton->isEnabled());
         dispo->m_tourKarteButton->click();
         QVERIFY(d->mapWindow->isVisible());
         QApplication::processEvents();
-        const QImage karte = d->mapWindow->grab().toImage();
-        QVERIFY(karte.save(QStringLiteral("../screenshots/disposition_karte.png")));
-        QVERIFY(nichtLeer(karte));
+        LayoutCheck::shot(d->mapWindow, QStringLiteral("disposition_karte"));
 
         // The fleet drives the plan.
         QSet<int> zustaende;

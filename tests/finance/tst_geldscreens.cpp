@@ -1,4 +1,5 @@
 #include "core/tst_game_fixture.h"
+#include "layoutcheck.h"
 #include "velkortest.h"
 
 #include "core/datenbank.h"
@@ -51,14 +52,7 @@ class TestGeldScreens : public QObject
     {
         QCoreApplication::processEvents();
         QTest::qWait(150);
-        const QImage bild = main->grab().toImage();
-        QSet<QRgb> farben;
-        for (int y = 0; y < bild.height(); y += 7)
-            for (int x = 0; x < bild.width(); x += 7)
-                farben.insert(bild.pixel(x, y));
-        QVERIFY2(farben.size() > 50, qPrintable(name + QStringLiteral(" looks blank")));
-        QDir().mkpath(QStringLiteral("../screenshots"));
-        QVERIFY(bild.save(QStringLiteral("../screenshots/") + name + QStringLiteral(".png")));
+        LayoutCheck::shot(main.get(), name);
     }
 
     void oeffne(const QString &seite)

@@ -4,6 +4,7 @@
 // colour.
 
 #include "dispatch/dispofixture.h"
+#include "layoutcheck.h"
 #include "velkortest.h"
 
 #include "fleet/gespannstatus.h"
@@ -17,22 +18,6 @@
 
 #include <QDir>
 #include <QPushButton>
-
-namespace {
-
-bool nichtLeer(const QImage &img)
-{
-    if (img.isNull())
-        return false;
-    const QRgb erste = img.pixel(0, 0);
-    for (int y = 0; y < img.height(); y += 7)
-        for (int x = 0; x < img.width(); x += 7)
-            if (img.pixel(x, y) != erste)
-                return true;
-    return false;
-}
-
-} // namespace
 
 class TestFleetScreens : public QObject
 {
@@ -121,9 +106,7 @@ private slots:
             d->mapForm->m_zoomInButton->click();
         d->mapForm->centerOnGespann(zuege.at(3));
         QApplication::processEvents();
-        const QImage karte = d->mapWindow->grab().toImage();
-        QVERIFY(karte.save(QStringLiteral("../screenshots/karte_gespanne_vorfaelle.png")));
-        QVERIFY(nichtLeer(karte));
+        LayoutCheck::shot(d->mapWindow, QStringLiteral("karte_gespanne_vorfaelle"));
 
         // The next steps carry on: the jam crawls, the checks and repairs
         // count down and the boxes turn white again as the trains drive on.

@@ -4,6 +4,7 @@
 // build/screenshots/.
 
 #include "flottefixture.h"
+#include "layoutcheck.h"
 #include "velkortest.h"
 
 #include "office/desktopframe.h"
@@ -21,19 +22,7 @@ class TestFuhrparkScreens : public QObject
 {
     Q_OBJECT
 
-    static void save(QWidget *w, const QString &name)
-    {
-        QCoreApplication::processEvents();
-        const QImage img = w->grab().toImage();
-        QDir().mkpath(QStringLiteral("../screenshots"));
-        QVERIFY(img.save(QStringLiteral("../screenshots/") + name + QStringLiteral(".png")));
-        // Not blank: a window with tables, icons and text has many colours.
-        QSet<QRgb> farben;
-        for (int y = 0; y < img.height(); y += 3)
-            for (int x = 0; x < img.width(); x += 3)
-                farben.insert(img.pixel(x, y));
-        QVERIFY2(farben.size() > 40, qPrintable(name));
-    }
+    static void save(QWidget *w, const QString &name) { LayoutCheck::shot(w, name); }
 
 private slots:
     void everyTabOfTheFleetWindow()

@@ -7,6 +7,8 @@
 #include "mailtray/ablagekalkulation.h"
 #include "mailtray/ablageuebersicht.h"
 #include "mailtray/briefvorlage.h"
+#include "fleet/charterticket.h"
+#include "fleet/genehmigung.h"
 
 #include <QAction>
 #include <QRegularExpression>
@@ -87,6 +89,83 @@ inline int zeileVon(AblageFrame &f, int typ, int index)
         if (t->item(r, 0)->data(Qt::UserRole).toInt() == typ && t->item(r, 1)->data(Qt::UserRole).toInt() == index)
             return r;
     return -1;
+}
+
+// One document of every kind, index 0 of its list (request number 0).
+inline void fuelleJedeArt(Game &g)
+{
+    Ablage &a = g.ablage;
+    anfrage(a, fracht(), g.datum);
+    a.addAngebot(0, 123456, 100000, 0);
+    a.auftragsbestaetigungen.append(Auftragsbestaetigung{ g.datum, 99900, g.datum.addDays(-1), false, fracht() });
+    a.auftragsabsagen.append(Auftragsabsage{ 0, g.datum, 0, g.datum.addDays(-1), false, 5000 });
+    Bewerbung b;
+    b.datum = g.datum;
+    b.beruf = 0;
+    b.qualitaet = 1;
+    b.land = 1;
+    b.stadt = Fulda;
+    b.vorname = 11;
+    b.nachname = 21;
+    b.gehalt1 = 180000;
+    a.bewerbungen.append(b);
+    Bussgeldbescheid f;
+    f.datum = g.datum;
+    f.zeit = QTime(12, 0);
+    f.stadt = Fulda;
+    f.verstossDatum = g.datum;
+    f.verstossZeit = QTime(10, 15);
+    f.betrag = 37500;
+    f.verstoss = 1;
+    f.kennzeichen = QStringLiteral("KS-ZM 12");
+    a.bescheideBAG.append(f);
+    f.verstoss = 6;
+    f.betrag = 153154;
+    a.bescheidePolizei.append(f);
+    a.erbschaften.append(Einzelschreiben{ g.datum, 500123, false, true });
+    a.steuerrueckzahlungen.append(Einzelschreiben{ g.datum, 100000, false, true });
+    a.steuernachzahlungen.append(Einzelschreiben{ g.datum, 120000, false, false });
+    a.lottogewinne.append(Einzelschreiben{ g.datum, 500500, false, true });
+    a.reisegewinne.append(Kurzbrief{ g.datum, 0, false });
+    a.steuerpruefungen.append(Terminbrief{ g.datum, QTime(9, 30), g.datum.addDays(5), false });
+    a.stromabschaltungen.append(Terminbrief{ g.datum, QTime(14, 0), g.datum, false });
+    a.verhaftungen.append(Verhaftung{ g.datum, g.datum.addDays(14), 1, 3, false });
+    a.reisebuerowerbungen.append(Kurzbrief{ g.datum, 0, false });
+    a.erhoehungen.append(Beitragserhoehung{ g.datum, 11, QStringLiteral("KS-ZM 12"), 0, 1, 20000, 25000, false });
+    a.versicherungskuendigungen.append(
+        Versicherungskuendigung{ g.datum, 11, QStringLiteral("KS-ZM 12"), 0, 0, 20000, false });
+    a.geschaeftsbankWerbungen.append(BankWerbung{ g.datum, 5000000, 36, 7.5f, false });
+    a.privatbankWerbungen.append(BankWerbung{ g.datum, 1000000, 24, 9.25f, false });
+    a.onlineshopWerbungen.append(OnlineshopWerbung{ g.datum, false });
+    a.lkwHaendlerWerbungen.append(LkwHaendlerWerbung{ g.datum, 11, 2006, 4500000, false });
+    a.autohaendlerWerbungen.append(AutohaendlerWerbung{ g.datum, 14, 2008, 3, 42000, 1500000, false });
+    a.immobilienWerbungen.append(Kurzbrief{ g.datum, 0, false });
+    a.krankmeldungen.append(Krankmeldung{ g.datum, 21, 11, 0, false });
+    Kuendigung k;
+    k.datum = g.datum;
+    k.nachname = 21;
+    k.vorname = 11;
+    k.motivation = 25;
+    k.filiale = 0;
+    k.eingestellt = QDate(2025, 1, 1);
+    a.kuendigungen.append(k);
+    KundenRechnung r;
+    r.auftragsNr = 42;
+    r.datum = g.datum;
+    r.preis = 123456;
+    r.abzug = 12345;
+    r.betrag = 111111;
+    r.puenktlich = false;
+    r.daten = fracht();
+    a.kundenRechnungen.append(r);
+    a.tankstellenBriefe.append(TankstellenBrief{ g.datum, false, 125 });
+    a.mahnungForderungen.append(Kurzbrief{ g.datum, 77700, false });
+    a.buchungtickets.append(Buchungsticket{ g.datum, 7, Kassel, NewYork, QDateTime(g.datum, QTime(8, 0), Qt::UTC),
+                                            QDateTime(g.datum.addDays(2), QTime(18, 0), Qt::UTC), Holz, 12, 250000, 0,
+                                            false });
+    a.genehmigungbriefe.append(Genehmigungsbrief{ g.datum, 3, Kassel, Fulda, QDateTime(g.datum, QTime(0, 0), Qt::UTC),
+                                                  QDateTime(g.datum.addDays(7), QTime(0, 0), Qt::UTC), Turbine, 150000,
+                                                  true, false });
 }
 
 inline void oeffne(AblageFrame &f, int row)

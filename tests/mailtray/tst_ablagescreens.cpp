@@ -1,3 +1,5 @@
+#include "layoutcheck.h"
+#include "screensfixture.h"
 #include "velkortest.h"
 
 #include "core/datenbank.h"
@@ -8,28 +10,17 @@
 #include "mailtray/ablagekalkulation.h"
 #include "mailtray/ablageuebersicht.h"
 #include "office/gameform.h"
-#include "platform/paths.h"
 #include "routing/pathfinder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <memory>
 
 namespace {
 
-// Saves the widget's picture and checks it is not one flat colour.
 void screenshot(QWidget *w, const QString &name)
 {
-    QCoreApplication::processEvents();
-    const QImage img = w->grab().toImage();
-    QDir().mkpath(QStringLiteral("../screenshots"));
-    QVERIFY(img.save(QStringLiteral("../screenshots/") + name));
-    QSet<QRgb> farben;
-    for (int y = 0; y < img.height(); y += 7)
-        for (int x = 0; x < img.width(); x += 7)
-            farben.insert(img.pixel(x, y));
-    QVERIFY2(farben.size() > 20, qPrintable(name));
+    LayoutCheck::shot(w, QString(name).remove(QStringLiteral(".png")));
 }
 
 int zeile(AblageFrame *f, int typ)
@@ -60,14 +51,9 @@ private slots:
 
     void auftragDurchDieAblage()
     {
-        if (!QFile::exists(Datenbank::defaultPath()) || !loadDatenbank())
+        if (!ScreensFixture::shippedDatabase())
             QSKIP("shipped database not available");
-        std::unique_ptr<PathFinder> pf;
-        if (QFile::exists(Paths::data(QStringLiteral("./map/map.xml")))
-            && QFile::exists(Paths::data(QStringLiteral("./map/connections.xml")))) {
-            pf = std::make_unique<PathFinder>();
-            PathFinder::setInstance(pf.get());
-        }
+        std::unique_ptr<PathFinder> pf = ScreensFixture::shippedRoads();
         GameParams p;
         p.startDate = QDate(2027, 3, 1);    // a Monday
         p.startTime = QTime(8, 0);
@@ -77,11 +63,7 @@ private slots:
         p.weiblich = 1;
         p.schwierigkeit = 0;
         p.tutorial = false;
-        for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
-            if (it->land == 1 && it->symbol >= 5 && it->symbol <= 8) {
-                p.standortId = it.key();
-                break;
-            }
+        p.standortId = ScreensFixture::homeCity();
         p.kennzeichen = Datenbank::kennzeichen.value(p.standortId);
 
         auto g = std::make_unique<Game>();
@@ -113,12 +95,8 @@ private slots:
         g->rechnungswesen.kostenStapler = 5000;
         g->rechnungswesen.kostenKran = 12000;
 
-        QWidget main;
-        main.resize(1280, 1024);
-        auto *form = new GameForm(&main);
-        form->resize(1280, 1024);
-        main.show();
-        form->show();
+        auto office = std::make_unique<ScreensFixture::Office>();
+        GameForm *form = office->form;
         form->onToggleAblage();
         AblageFrame *tray = form->ablageFrame;
         QVERIFY(tray->isVisible());
@@ -188,7 +166,7 @@ private slots:
             QVERIFY(!tray->content->briefHtml.isEmpty());
             screenshot(tray, brief.second);
         }
-        delete form;
+        office.reset();
         g.reset();
     }
 };

@@ -3,6 +3,7 @@
 // letter and hired, a customer's call answered; screenshots of the phone
 // book and of the conversation.
 
+#include "layoutcheck.h"
 #include "velkortest.h"
 
 #include "core/tst_game_fixture.h"
@@ -21,20 +22,6 @@
 #include <QDir>
 #include <QSet>
 #include <memory>
-
-namespace {
-
-// A picture of the telephone shows many colours; a blank or failed grab a few.
-int farben(const QImage &img)
-{
-    QSet<QRgb> gesehen;
-    for (int y = 0; y < img.height(); y += 5)
-        for (int x = 0; x < img.width(); x += 5)
-            gesehen.insert(img.pixel(x, y));
-    return gesehen.size();
-}
-
-} // namespace
 
 class TestTelefonScreens : public QObject
 {
@@ -111,9 +98,30 @@ private slots:
         QCOMPARE(t->m_mainTabWidget->currentIndex(), 1);
         QCOMPARE(t->m_kundenTreeWidget->topLevelItemCount(), 2);
         QApplication::processEvents();
-        const QImage buch = t->grab().toImage();
-        QVERIFY(buch.save(QStringLiteral("../screenshots/telefon_telefonbuch.png")));
-        QVERIFY(farben(buch) > 50);
+        LayoutCheck::shot(t, QStringLiteral("telefon_telefonbuch"));
+
+        // A single click marks the entry on the display (the receiver only
+        // answers a ringing call; the mark shows what the player picked).
+        QTreeWidget *buch = t->m_kundenTreeWidget;
+        QTreeWidgetItem *eintrag = buch->topLevelItem(0);
+        const QRect zeile = buch->visualItemRect(eintrag);
+        const QImage unmarkiert = buch->viewport()->grab(zeile).toImage();
+        QTest::mouseClick(buch->viewport(), Qt::LeftButton, {}, zeile.center());
+        QVERIFY(eintrag->isSelected());
+        QApplication::processEvents();
+        QVERIFY2(buch->viewport()->grab(zeile).toImage() != unmarkiert, "the picked entry looks as before");
+        LayoutCheck::shot(t, QStringLiteral("telefon_telefonbuch_auswahl"));
+        // The phone book's other lists and the missed calls.
+        const QVector<QPair<int, QString>> listen = { { 0, QStringLiteral("telefon_fahrer") },
+                                                      { 2, QStringLiteral("telefon_sonstige") } };
+        for (const auto &liste : listen) {
+            t->m_telefonListeTabWidget->setCurrentIndex(liste.first);
+            LayoutCheck::shot(t, liste.second);
+        }
+        t->m_telefonListeTabWidget->setCurrentIndex(1);
+        t->m_mainTabWidget->setCurrentIndex(2);
+        LayoutCheck::shot(t, QStringLiteral("telefon_entgangene_anrufe"));
+        t->m_mainTabWidget->setCurrentIndex(1);
 
         // The letter's "Bewerber anrufen": letter a of the script.
         WinRand::setScript({ 0 });
@@ -123,9 +131,7 @@ private slots:
         antworte(t, QStringLiteral("Erzählen Sie mir"));
         antworte(t, QStringLiteral("Gut. Und was"));
         QApplication::processEvents();
-        const QImage gespraech = t->grab().toImage();
-        QVERIFY(gespraech.save(QStringLiteral("../screenshots/telefon_gespraech.png")));
-        QVERIFY(farben(gespraech) > 50);
+        LayoutCheck::shot(t, QStringLiteral("telefon_gespraech"));
 
         const int vorher = g.personal.mitarbeiter.size();
         antworte(t, QStringLiteral("Einverstanden"));
@@ -163,9 +169,7 @@ private slots:
         QVERIFY(k && k->isVisible());
         QCOMPARE(k->m_calendarTable->verticalHeaderItem(23)->text(), QStringLiteral("23-24"));
         QApplication::processEvents();
-        const QImage kalender = form->pdaFrame->grab().toImage();
-        QVERIFY(kalender.save(QStringLiteral("../screenshots/organizer_kalender.png")));
-        QVERIFY(farben(kalender) > 50);
+        LayoutCheck::shot(form->pdaFrame, QStringLiteral("organizer_kalender"));
         Game::setInstance(nullptr);
     }
 };

@@ -3,6 +3,7 @@
 // leased, both seen in the fleet window; screenshots of the catalogue, a
 // detail page, the purchase, the leasing page and the selling page.
 
+#include "layoutcheck.h"
 #include "velkortest.h"
 
 #include "core/tst_game_fixture.h"
@@ -39,19 +40,7 @@ class TestLkwHaendlerScreens : public QObject
 
     ManualClock clock;
 
-    static void shot(QWidget *w, const QString &name)
-    {
-        QApplication::processEvents();
-        const QImage img = w->grab().toImage();
-        QDir().mkpath(QStringLiteral("../screenshots"));
-        QVERIFY(img.save(QStringLiteral("../screenshots/%1.png").arg(name)));
-        // Not blank: a real page has many colours.
-        QSet<QRgb> farben;
-        for (int y = 0; y < img.height(); y += 4)
-            for (int x = 0; x < img.width(); x += 4)
-                farben.insert(img.pixel(x, y));
-        QVERIFY2(farben.size() > 40, qPrintable(name));
-    }
+    static void shot(QWidget *w, const QString &name) { LayoutCheck::shot(w, name); }
 
     static LkwHaendlerForm *haendlerForm(BrowserForm *b)
     {

@@ -2,6 +2,7 @@
 // opened from the browser's favourites with one purchase or booking:
 // a home, a shop item, a holiday and a car.
 
+#include "layoutcheck.h"
 #include "velkortest.h"
 
 #include "core/tst_game_fixture.h"
@@ -45,18 +46,7 @@ class TestPrivatmarktScreens : public QObject
     std::unique_ptr<QWidget> main;
     DesktopFrame *desk = nullptr;
 
-    static void shot(QWidget *w, const QString &name)
-    {
-        QApplication::processEvents();
-        const QImage img = w->grab().toImage();
-        QDir().mkpath(QStringLiteral("../screenshots"));
-        QVERIFY(img.save(QStringLiteral("../screenshots/%1.png").arg(name)));
-        QSet<QRgb> farben;
-        for (int y = 0; y < img.height(); y += 4)
-            for (int x = 0; x < img.width(); x += 4)
-                farben.insert(img.pixel(x, y));
-        QVERIFY2(farben.size() > 40, qPrintable(name));
-    }
+    static void shot(QWidget *w, const QString &name) { LayoutCheck::shot(w, name); }
 
     template<typename Form>
     Form *open(const QString &favorit)

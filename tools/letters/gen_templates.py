@@ -269,15 +269,16 @@ for grad, (betreff, text, gruss, schrift) in KUENDIGUNG.items():
                                           "Sehr #SPIELER_ANREDE #SPIELER_NACHNAME,", [text], gruss,
                                           "#VORNAME #NACHNAME", schrift))
 
+# The yellow form prints its heading above the text and its stamp below;
+# the letter only fills in the fields, inset from the form's border.
 write("krankschreibung.htm", page(
-    '<table cellspacing="0" cellpadding="3" width="100%">'
-    '<tr><td width="160"><b>Arbeitsunfähigkeitsbescheinigung</b></td><td></td></tr>'
-    '<tr><td>Name, Vorname:</td><td>#SPIELER_NACHNAME, #SPIELER_VORNAME</td></tr>'
+    '<table cellspacing="0" cellpadding="3" style="margin-left: 20px;">'
+    '<tr><td width="200" nowrap>Name, Vorname:</td><td>#SPIELER_NACHNAME, #SPIELER_VORNAME</td></tr>'
     '<tr><td>Wohnort:</td><td>#SPIELER_STADT</td></tr>'
     '<tr><td>arbeitsunfähig seit:</td><td>#DATUM_SEIT</td></tr>'
     '<tr><td>voraussichtlich bis:</td><td>#DATUM_BIS</td></tr>'
     '<tr><td>festgestellt am:</td><td>#DATUM_SEIT</td></tr>'
-    '</table>\n<p style="font-size: 9pt;">Erstbescheinigung · Ausfertigung zur Vorlage beim Arbeitgeber</p>\n',
+    '</table>\n',
     "Courier New", 10))
 
 # --- authorities ---------------------------------------------------------------------
@@ -357,7 +358,9 @@ write("lottogewinn.htm", brief(
     "Mit glücklichen Grüßen", "Ihre Sternenglück Lotterie", "Arial"))
 write("reisegewinn.htm", brief(
     "Sonnenweit Reisen", AMT_ADRESSE, "Hamburg, #DATUM", "Sie haben gewonnen: #REISE_NAME", "#ANREDE,",
-    ['<img src="../websites/reisebuero/reise_buttons/#BILD" width="150">',
+    # The trip's poster floats beside the text: above it, it would push the
+    # letter past its sheet.
+    ['<img src="../websites/reisebuero/reise_buttons/#BILD" width="96" align="left">'
      "bei unserem Gewinnspiel sind Sie als Gewinner gezogen worden! Sie erhalten eine Reise <b>#REISE_NAME</b> "
      "über #DAUER Tage im Wert von #PREIS EUR.",
      "Reisezeitraum: #1DATUM bis #2DATUM. Hinreise am #3DATUM, Rückreise am #4DATUM.",

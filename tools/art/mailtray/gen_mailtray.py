@@ -181,26 +181,68 @@ def zeilen(text, breite):
     return out + [zeile]
 
 
+# Widgets of the letter viewer that lie on every sheet (sheet coordinates):
+# the paper clip over the top middle, the post-it over the top right, and at
+# the foot the two buttons at the corners and the page arrows in the middle.
+# The stationery prints nothing under them.
+KLAMMER_X = 160          # the clip's shadow starts here; the head stays left of it
+POSTIT_X = 388           # the post-it covers the sheet right of this down to y 114
+FUSS_Y = 698             # the foot's rule, below the text (bottom padding 40)
+# The foot's two blocks of small print between the buttons and the arrows.
+FUSS_LINKS = (94, 230)
+FUSS_RECHTS = (290, 426)
+
+
+def umbruch(text, breite_px, groesse):
+    """Splits a line of small print into lines that fit breite_px, at the
+    separators first. Widths are estimated at 0.55 em per character, a
+    little wider than the sans and serif faces set, so a line never runs
+    under the widget beside it."""
+    zeichen = max(8, int(breite_px / (groesse * 0.55)))
+    teile = [t.strip() for t in text.split(" · ")]
+    out, zeile = [], ""
+    for t in teile:
+        kandidat = t if not zeile else zeile + " · " + t
+        if len(kandidat) <= zeichen:
+            zeile = kandidat
+            continue
+        if zeile:
+            out.append(zeile)
+        # A part longer than a line breaks at its blanks.
+        teil = zeilen(t, zeichen)
+        out += teil[:-1]
+        zeile = teil[-1]
+    return out + [zeile] if zeile else out
+
+
+def fuss(col, font, links, rechts=""):
+    """The foot: a rule below the text and two blocks of small print, one
+    each side of the page arrows and inside the buttons at the corners."""
+    groesse = 6.5
+    out = f'<g id="fuss"><rect x="30" y="{FUSS_Y}" width="{W - 60}" height="0.8" fill="{col}"/>'
+    for (x0, x1), text in ((FUSS_LINKS, links), (FUSS_RECHTS, rechts)):
+        for i, z in enumerate(umbruch(text, x1 - x0, groesse)[:3] if text else []):
+            out += (f'<text x="{(x0 + x1) / 2}" y="{FUSS_Y + 10 + i * (groesse + 2)}" text-anchor="middle" '
+                    f'font-family="{font}" font-size="{groesse}" fill="#666">{esc(z)}</text>')
+    return out + "</g>"
+
+
 def band(name, sub, col, acc, mark, font, footer, paper_col="#ffffff", tall=False):
     """Letterhead for a top padding of 54 or 80: mark and name at the upper
     left, kept left of the paper clip that lies over the middle (the post-it
-    covers the right)."""
+    covers the right); the sender's line of business goes into the foot."""
     h = 76 if tall else 50
     groesse = 12 if tall else 11
     namen = zeilen(name, 16)[:2]
     x = 56 if tall else 50
-    kopf = "".join(f'<text x="{x}" y="{(20 if tall else 17) + i * (groesse + 2)}" font-family="{font}" '
+    kopf = "".join(f'<text x="{x}" y="{(24 if tall else 20) + i * (groesse + 3)}" font-family="{font}" '
                    f'font-size="{groesse}" font-weight="bold" fill="{col}">{esc(z)}</text>'
                    for i, z in enumerate(namen))
-    unter = (20 if tall else 17) + len(namen) * (groesse + 2)
     body = (f'<rect width="{W}" height="{H}" fill="{paper_col}"/>'
-            f'<g id="kopf"><rect width="{W}" height="4" fill="{col}"/>'
+            f'<g id="kopf"><rect width="{POSTIT_X}" height="4" fill="{col}"/>'
             f'<g transform="translate(10 8) scale({0.9 if tall else 0.8})">{logo(mark, col, acc)}</g>'
-            f'{kopf}<text x="{x}" y="{unter}" font-family="{font}" font-size="7.5" fill="#555">{esc(sub)}</text>'
-            f'<rect x="10" y="{h - 4}" width="150" height="1.2" fill="{acc}"/></g>'
-            f'<g id="fuss"><rect x="30" y="{H - 30}" width="{W - 60}" height="0.8" fill="{col}"/>'
-            f'<text x="{W / 2}" y="{H - 17}" text-anchor="middle" font-family="{font}" font-size="8" fill="#666">'
-            f'{esc(footer)}</text></g>')
+            f'{kopf}<rect x="10" y="{h - 4}" width="{KLAMMER_X - 20}" height="1.2" fill="{acc}"/></g>'
+            + fuss(col, font, footer, sub))
     return body
 
 
@@ -208,13 +250,11 @@ def streifen(name, col, acc, mark, font, footer):
     """Customer stationery for a top padding of 40: the firm's colour runs
     down the left edge with its mark; the letter itself names the firm."""
     return (f'<rect width="{W}" height="{H}" fill="#fffefb"/>'
-            f'<rect width="22" height="{H}" fill="{col}"/><rect x="22" width="3" height="{H}" fill="{acc}"/>'
+            f'<rect width="22" height="{FUSS_Y}" fill="{col}"/><rect x="22" width="3" height="{FUSS_Y}" fill="{acc}"/>'
             f'<g transform="translate(3 10) scale(0.4)">{logo(mark, "#ffffff", acc)}</g>'
             f'<text transform="translate(16 {H - 40}) rotate(-90)" font-family="{font}" font-size="11" '
             f'font-weight="bold" fill="#ffffff" letter-spacing="2">{esc(name.upper())}</text>'
-            f'<rect x="40" y="{H - 28}" width="{W - 80}" height="0.8" fill="{col}"/>'
-            f'<text x="{W / 2 + 10}" y="{H - 15}" text-anchor="middle" font-family="{font}" font-size="8" fill="#666">'
-            f'{esc(footer)}</text>')
+            + fuss(col, font, " · ".join(footer.split(" · ")[:2]), " · ".join(footer.split(" · ")[2:])))
 
 
 def p(name, body):
@@ -277,14 +317,14 @@ for i, (farbe, linien) in enumerate((("#f6f1e4", "#c9d3e6"), ("#fbfaf6", None), 
     rand = '<rect x="30" y="0" width="0.8" height="736" fill="#e6a0a0"/>' if linien else ""
     p(f"briefpapier_bewerbung_schlecht{i:02d}", f'<rect width="{W}" height="{H}" fill="{farbe}"/>{rules}{rand}')
 p("briefpapier_bewerbung_normal01",
-  f'<rect width="{W}" height="{H}" fill="#ffffff"/><rect x="40" y="66" width="{W - 80}" height="0.8" fill="#7f8c8d"/>')
+  f'<rect width="{W}" height="{H}" fill="#ffffff"/><rect x="40" y="66" width="{POSTIT_X - 48}" height="0.8" fill="#7f8c8d"/>')
 p("briefpapier_bewerbung_gut01",
-  f'<rect width="{W}" height="{H}" fill="#fdfcf7"/><rect width="{W}" height="6" fill="#2c3e50"/>'
-  f'<rect x="40" y="66" width="{W - 80}" height="1" fill="#2c3e50"/>'
-  f'<rect x="40" y="{H - 30}" width="{W - 80}" height="0.6" fill="#2c3e50"/>')
+  f'<rect width="{W}" height="{H}" fill="#fdfcf7"/><rect width="{POSTIT_X}" height="4" fill="#2c3e50"/>'
+  f'<rect x="40" y="66" width="{POSTIT_X - 48}" height="1" fill="#2c3e50"/>'
+  f'<rect x="40" y="{FUSS_Y}" width="{W - 80}" height="0.6" fill="#2c3e50"/>')
 p("briefpapier_bewerbung_gut02",
   f'<rect width="{W}" height="{H}" fill="#fbf8f1"/><rect x="0" width="10" height="{H}" fill="#7b241c"/>'
-  f'<rect x="40" y="66" width="{W - 80}" height="0.8" fill="#7b241c"/>')
+  f'<rect x="40" y="66" width="{POSTIT_X - 48}" height="0.8" fill="#7b241c"/>')
 
 # Customers (per trade and variant) and insurers, as the database names them.
 MARKS = ["kreis", "raute", "welle", "schild", "stern", "tropfen"]

@@ -590,19 +590,40 @@ def documents():
             '<rect x="0.5" y="0.5" width="99" height="29" rx="4" fill="url(#g)" stroke="#5a4a3a"/>',
             lg("g", (0, a), (1, b2)), docs=True)
 
-    # sick note: yellow form with fields and the practice stamp
-    W, H = 520, 368
+    # sick note: the yellow form as a whole sheet of the letter viewer (520 x
+    # 736, shown centred). Its printed head stays in the 154 pixels above the
+    # text and clear of the clip (x 150-390 at the top) and the post-it (top
+    # right); the fields' values are the letter's text, the stamp and the
+    # signature sit below them, and the foot's print keeps clear of the
+    # viewer's buttons (corners) and page arrows (middle).
+    W, H = 520, 736
     b = [f'<rect width="{W}" height="{H}" fill="#f7e98a"/>',
-         f'<rect x="6" y="6" width="{W - 12}" height="{H - 12}" fill="none" stroke="#b89a2a" stroke-width="2"/>',
-         '<rect x="6" y="6" width="508" height="34" fill="#ecd55a"/>',
-         text(20, 29, "Arbeitsunfähigkeitsbescheinigung", 16, "#5a4a10", "bold", "start"),
-         text(482, 29, "zur Vorlage beim Arbeitgeber", 10, "#5a4a10", "normal", "end")]
-    for y in range(70, 340, 28):
-        b.append(f'<path d="M20,{y} H500" stroke="#d9c460" stroke-width="1"/>')
-    b.append('<rect x="360" y="250" width="140" height="80" rx="4" fill="none" stroke="#3f6fa6" stroke-width="2" opacity="0.75" transform="rotate(-4 430 290)"/>')
-    b.append(text(430, 280, "Praxis Dr. med.", 10, "#3f6fa6", "bold", extra='transform="rotate(-4 430 290)" opacity="0.8"'))
-    b.append(text(430, 296, "H. Lindqvist", 12, "#3f6fa6", "bold", extra='transform="rotate(-4 430 290)" opacity="0.8"'))
-    b.append(text(430, 312, "Allgemeinmedizin", 9, "#3f6fa6", "normal", extra='transform="rotate(-4 430 290)" opacity="0.8"'))
+         # the border leaves out the top edge where the clip and the post-it lie
+         f'<path d="M150,6 H6 V{H - 6} H{W - 6} V120" fill="none" stroke="#b89a2a" stroke-width="2"/>',
+         text(20, 30, "Muster 1", 11, "#5a4a10", "bold", "start"),
+         text(20, 45, "Krankenkasse bzw. Kostenträger", 8, "#7a6a2a", "normal", "start"),
+         '<rect x="10" y="62" width="372" height="40" fill="#ecd55a"/>',
+         text(20, 88, "Arbeitsunfähigkeitsbescheinigung", 17, "#5a4a10", "bold", "start"),
+         text(20, 122, "Erstbescheinigung", 10, "#5a4a10", "normal", "start"),
+         '<rect x="128" y="112" width="11" height="11" fill="none" stroke="#5a4a10" stroke-width="1.2"/>',
+         '<path d="M130,117 L133,121 L138,113" fill="none" stroke="#5a4a10" stroke-width="1.6"/>',
+         text(160, 122, "Ausfertigung zur Vorlage beim Arbeitgeber", 10, "#5a4a10", "normal", "start"),
+         '<path d="M10,140 H510" stroke="#b89a2a" stroke-width="1.2"/>',
+         # the fields the letter fills in, faint enough to read its text on them
+         '<rect x="10" y="150" width="500" height="150" fill="#fbf2b4" stroke="#dcc868" stroke-width="1"/>',
+         '<path d="M20,420 H250" stroke="#b89a2a" stroke-width="1"/>',
+         text(20, 434, "Datum, Unterschrift der Ärztin / des Arztes", 8, "#7a6a2a", "normal", "start"),
+         '<path d="M40,408 C60,380 80,420 100,392 S140,410 170,386" fill="none" stroke="#2a4a86" stroke-width="1.6"/>',
+         '<rect x="330" y="370" width="160" height="84" rx="4" fill="none" stroke="#3f6fa6" stroke-width="2" opacity="0.75" transform="rotate(-4 410 412)"/>']
+    for y, t, size, weight in ((398, "Praxis Dr. med.", 10, "bold"), (414, "H. Lindqvist", 12, "bold"),
+                               (430, "Allgemeinmedizin", 9, "normal")):
+        b.append(text(410, y, t, size, "#3f6fa6", weight, extra='transform="rotate(-4 410 412)" opacity="0.8"'))
+    b.append('<path d="M10,697 H510" stroke="#b89a2a" stroke-width="1"/>')
+    # the foot's print between the viewer's buttons and page arrows
+    b.append(text(162, 710, "Muster 1b (1.2027)", 7, "#7a6a2a"))
+    b.append(text(162, 719, "Ausfertigung für den Arbeitgeber", 7, "#7a6a2a"))
+    b.append(text(358, 710, "Bei Fortdauer der Arbeits-", 7, "#7a6a2a"))
+    b.append(text(358, 719, "unfähigkeit: Folgebescheinigung", 7, "#7a6a2a"))
     put("templates/gelberschein.png", W, H, "".join(b), docs=True)
 
     # court paper: the district court's letterhead band and seal

@@ -165,14 +165,24 @@ def wecker_art(w, h):
 lcd_icon("wecker", 30, 28, wecker_art)
 
 
-def page(name, extra=""):
+def page(name, extra="", defs=""):
     svg(name, 330, 370,
         f'<rect width="330" height="370" fill="url(#lcd)"/>'
         f'<line x1="10" y1="54" x2="320" y2="54" stroke="{INK}" stroke-width="1" opacity="0.5"/>{extra}',
-        lin("lcd", LCD[0], LCD[2]))
+        lin("lcd", LCD[0], LCD[2]) + defs)
 
 
-page("calender_gross")
+# The calendar's entries, its week and its note are set in the light green
+# of a backlit display: the page is dark where they stand (the week strip,
+# the day cells and the note field) and pale where the black day and hour
+# heads are (table at y 84: heads 20 pixels high, hour column 40 wide,
+# seven 39-pixel days; the note field at x 0-271, y 336-367).
+DARK = ("#1d3324", "#10201a")
+page("calender_gross",
+     f'<rect x="4" y="60" width="322" height="23" rx="4" fill="url(#dunkel)"/>'
+     f'<rect x="40" y="104" width="276" height="228" fill="url(#dunkel)"/>'
+     f'<rect x="3" y="337" width="265" height="29" rx="8" fill="url(#dunkel)"/>',
+     lin("dunkel", DARK[0], DARK[1]))
 page("calculator_gross")
 page("notes_bg")
 svg("menu_gross", 330, 370,
@@ -189,7 +199,9 @@ svg("notes_gross", 311, 291, f'<rect width="311" height="291" fill="#eef5e6"/>{l
     f'<line x1="26" y1="0" x2="26" y2="291" stroke="#c98f8f" stroke-width="0.8"/>')
 
 # Border images cut at 15 pixels.
-svg("calculator_input", 60, 40, f'<rect x="1" y="1" width="58" height="38" rx="9" fill="#f4f9ef" stroke="{INK}" stroke-width="1.5"/>'
+# The input field is a frame over its page: pale on the calculator's and the
+# notes' pale pages, dark on the calendar's dark note field.
+svg("calculator_input", 60, 40, f'<rect x="1" y="1" width="58" height="38" rx="9" fill="#ffffff" fill-opacity="0.12" stroke="{INK}" stroke-width="1.5"/>'
     f'<rect x="4" y="4" width="52" height="6" rx="3" fill="#000000" opacity="0.06"/>')
 svg("bubble_down", 60, 30, f'<path d="M1,15 L8,15 L12,1 L18,15 L58,15 Q59,15 59,16 L59,28 Q59,29 58,29 L2,29 Q1,29 1,28 Z" fill="#fffbe0" stroke="#6b6440" stroke-width="1"/>')
 

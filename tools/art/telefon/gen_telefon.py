@@ -82,7 +82,8 @@ body = f'''<g id="gehaeuse" filter="url(#sh)">
   <rect x="628" y="250" width="8" height="270" rx="4" fill="#ffffff" opacity="0.18"/>
 </g>
 <g id="marke" font-family="Liberation Sans, Arial" font-weight="bold" >
-  <text x="538" y="40" font-size="9" letter-spacing="1" fill="#9aa3ad">FERNOLA</text>
+  <!-- centred in the 50 pixels of bezel right of the tabs (x 538-588) -->
+  <text x="563" y="39" font-size="8" letter-spacing="0.5" text-anchor="middle" fill="#9aa3ad">FERNOLA</text>
 </g>'''
 svg("background", 703, 592, body,
     SHADOW + lin("rot", RED[0], RED[1]) + lin("rahmen", BEZEL[0], BEZEL[2]) + lin("lcd", LCD[0], LCD[2])

@@ -1,0 +1,124 @@
+// The layout check over the screens the other screenshot runs do not open:
+// the menu's pages, the office, the computer's desktop and orders window,
+// the organiser's notes and calculator and the first-start documents, each
+// at the game's 1280 x 1024 and kept as a screenshot.
+
+#include "core/tst_game_fixture.h"
+#include "layoutcheck.h"
+#include "screensfixture.h"
+#include "velkortest.h"
+
+#include "core/creditsform.h"
+#include "core/datenbank.h"
+#include "core/game.h"
+#include "core/helpform.h"
+#include "core/loadgameform.h"
+#include "core/mainmenuform.h"
+#include "core/menuform.h"
+#include "core/newgameform.h"
+#include "core/optionsform.h"
+#include "core/settings.h"
+#include "office/desktopframe.h"
+#include "office/desktopwindow.h"
+#include "office/eglizenzform.h"
+#include "office/gameform.h"
+#include "organiser/pdaframe.h"
+
+#include <memory>
+
+class TestLayoutCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Settings::setDisplayModeBackend(std::make_unique<FakeDisplayModeBackend>());
+        Settings::instance()->ShowScenes = false;
+        Settings::instance()->SfxEnabled = false;
+    }
+
+    void menuPages()
+    {
+        fillGameStore();
+        QWidget window;
+        window.resize(1280, 1024);
+        auto *menu = new MenuForm(&window);
+        menu->resize(1280, 1024);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        LayoutCheck::shot(&window, QStringLiteral("hauptmenue"));
+        // Each page opened by its menu slot and closed again by its own button.
+        menu->onMainMenuNewClicked();
+        LayoutCheck::shot(&window, QStringLiteral("neues_spiel"));
+        menu->newGameForm()->m_cancelButton->click();
+        menu->onMainMenuLoadClicked();
+        LayoutCheck::shot(&window, QStringLiteral("spiel_laden"));
+        menu->loadGameForm()->m_cancelButton->click();
+        menu->onMainMenuOptionsClicked();
+        LayoutCheck::shot(&window, QStringLiteral("optionen"));
+        menu->optionsForm()->m_cancelButton->click();
+        menu->onMainMenuHelpClicked();
+        LayoutCheck::shot(&window, QStringLiteral("hilfe"));
+        menu->helpForm()->m_okButton->click();
+        menu->onMainMenuCreditsClicked();
+        LayoutCheck::shot(&window, QStringLiteral("mitwirkende"));
+        menu->creditsForm()->m_okButton->click();
+        Datenbank::clear();
+    }
+
+    void officeDesktopAndOrganiser()
+    {
+        if (!ScreensFixture::shippedDatabase())
+            QSKIP("shipped database not available");
+        std::unique_ptr<PathFinder> pf = ScreensFixture::shippedRoads();
+        GameParams p = testParams();
+        p.tutorial = false;
+        p.standortId = ScreensFixture::homeCity();
+        p.kennzeichen = Datenbank::kennzeichen.value(p.standortId);
+        auto game = std::make_unique<Game>();
+        Game::setInstance(game.get());
+        game->autosaveEnabled = false;
+        game->newGame(p);
+
+        auto office = std::make_unique<ScreensFixture::Office>();
+        QWidget &main = office->main;
+        GameForm *form = office->form;
+        QVERIFY(office->exposed);
+        // The first-start documents lie on the desk before anything else.
+        if (form->egLizenzForm && form->egLizenzForm->isVisible())
+            LayoutCheck::shot(&main, QStringLiteral("eg_lizenz"));
+        game->egLizenzGezeigt = 1;
+        game->policeGezeigt = 1;
+        for (QWidget *w : form->findChildren<QWidget *>())
+            if (w->isVisible() && (w == form->egLizenzForm || qstrcmp(w->metaObject()->className(), "VersicherungForm") == 0))
+                w->hide();
+        LayoutCheck::shot(&main, QStringLiteral("buero"));
+
+        form->onTogglePda();
+        form->pdaFrame->onNotesButtonClicked();
+        LayoutCheck::shot(form->pdaFrame, QStringLiteral("organizer_notizen"));
+        form->pdaFrame->onRechnerButtonClicked();
+        LayoutCheck::shot(form->pdaFrame, QStringLiteral("organizer_rechner"));
+        form->onTogglePda();
+
+        form->onToggleDesktop();
+        DesktopFrame *d = form->desktopFrame;
+        QVERIFY(d && d->isVisible());
+        LayoutCheck::shot(&main, QStringLiteral("computer"));
+        d->m_auftragButton->click();
+        LayoutCheck::shot(&main, QStringLiteral("auftraege"));
+        d->m_statistikButton->click();
+        d->m_reweButton->click();
+        LayoutCheck::shot(&main, QStringLiteral("rechnungswesen_fixkosten"));
+
+        office.reset();
+        Game::setInstance(nullptr);
+        game.reset();
+        PathFinder::setInstance(nullptr);
+        Datenbank::clear();
+    }
+};
+
+VELKOR_TEST_MAIN(TestLayoutCheck)
+#include "tst_layoutcheck.moc"
