@@ -4,6 +4,7 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "fleet/fuhrparkform.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -137,6 +138,10 @@ void DispoForm::updateGespannTable()
                 zelle(gs.disponentId == -1 ? g->nachname + QLatin1Char(' ') + g->vorname : mitarbeiterName(gs.disponentId),
                       true)};
             items[0]->setData(Qt::UserRole, gs.id);
+            // The same pictures as in the fleet window.
+            items[0]->setIcon(FuhrparkForm::getLkwIcon(gs.zugmaschineId));
+            if (gs.anhaengerId != -1)
+                items[1]->setIcon(FuhrparkForm::getLkwIcon(gs.anhaengerId));
             for (int c = 0; c < 7; ++c) {
                 items[c]->setForeground(farbe);
                 m_gespannTable->setItem(row, c, items[c]);

@@ -11,6 +11,7 @@
 #include "dispatch/dispokundeform.h"
 #include "dispatch/dispolagerform.h"
 #include "dispatch/dispozielform.h"
+#include "fleet/fuhrparkform.h"
 #include "office/desktopwindow.h"
 #include "orders/simplemessagebox.h"
 
@@ -87,6 +88,14 @@ private slots:
                                                           + QStringLiteral("\n(Berlin)"), 0);
         QVERIFY(grau != -1);
         QCOMPARE(form->m_gespannTable->item(grau, 0)->foreground().color(), QColor(85, 85, 85));
+        // Tractor and trailer carry the fleet window's pictures.
+        const Gespann &zug = w->gespann(mitDisponent);
+        const QIcon zugIcon = form->m_gespannTable->item(grau, 0)->icon();
+        const QIcon anhIcon = form->m_gespannTable->item(grau, 1)->icon();
+        QVERIFY(!zugIcon.pixmap(32, 16).isNull() && !anhIcon.pixmap(32, 16).isNull());
+        QCOMPARE(zugIcon.cacheKey(), FuhrparkForm::getLkwIcon(zug.zugmaschineId).cacheKey());
+        QCOMPARE(anhIcon.cacheKey(), FuhrparkForm::getLkwIcon(zug.anhaengerId).cacheKey());
+        QVERIFY(zugIcon.cacheKey() != anhIcon.cacheKey());
         const int r = zeile(form->m_sendungenTable, QStringLiteral("     1234,56 EUR"), 1);
         QVERIFY(r != -1);
         QVERIFY(zeile(form->m_sendungenTable, QStringLiteral("        0,99 EUR"), 1) != -1);
