@@ -278,6 +278,8 @@ private slots:
         t.ware = WareId::Bier;
         t.menge = 8;
         const int tid = w->g().fuhrpark.addTicket(t);
+        t.menge = 0;
+        const int voll = w->g().fuhrpark.addTicket(t);
         w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Muenchen, DispoWelt::at(1, 8), DispoWelt::at(1, 18));
         open();
         form->m_lagernButton->click();
@@ -292,8 +294,16 @@ private slots:
 
         form->m_charterButton->click();
         QVERIFY(form->charterWindow->isVisible());
-        QCOMPARE(form->charterForm->m_ticketComboBox->count(), 1);
+        QCOMPARE(form->charterForm->m_ticketComboBox->count(), 2);
+        // A full ticket cannot take the amount: OK waits for another choice.
+        form->charterForm->m_ticketComboBox->setCurrentIndex(1);
+        QCOMPARE(form->charterForm->m_ticketComboBox->currentData().toInt(), voll);
+        QCOMPARE(form->charterForm->m_mengeSpinBox->maximum(), 1);
+        QVERIFY(!form->charterForm->m_okButton->isEnabled());
+        form->charterForm->m_ticketComboBox->setCurrentIndex(0);
+        QVERIFY(form->charterForm->m_okButton->isEnabled());
         QCOMPARE(form->charterForm->m_mengeSpinBox->maximum(), 8);
+        form->charterForm->m_mengeSpinBox->setValue(8);
         QCOMPARE(form->charterForm->m_kapazitaetLabel2->text(), QStringLiteral("8"));
         QCOMPARE(form->charterForm->m_vonLabel2->text(), QStringLiteral("Hamburg"));
         form->charterForm->m_okButton->click();
