@@ -16,6 +16,7 @@
 #include "orders/simplemessagebox.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 class TestDispoForm : public QObject
 {
@@ -82,6 +83,7 @@ private slots:
         const int s = w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 23, 30),
                                  DispoWelt::at(2, 9), 0, 123456);
         w->auftrag(WareId::Bier, 1, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 8), DispoWelt::at(2, 9), 0, 99);
+        w->auftrag(WareId::Bier, 2, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(31, 8), DispoWelt::at(32, 9));
         open();
         QCOMPARE(form->m_gespannTable->rowCount(), 4);
         const int grau = zeile(form->m_gespannTable, w->g().fuhrpark.lkws.value(w->gespann(mitDisponent).zugmaschineId).kennzeichen
@@ -102,7 +104,17 @@ private slots:
         QCOMPARE(form->m_sendungenTable->item(r, 0)->data(Qt::UserRole).toInt(), s);
         QCOMPARE(form->m_sendungenTable->item(r, 2)->text(), QStringLiteral("Kunde in Hamburg"));
         QCOMPARE(form->m_sendungenTable->item(r, 3)->text(), QStringLiteral("10 EPAL Bier"));
-        QVERIFY(form->m_sendungenTable->item(r, 4)->text().contains(QStringLiteral("23:30 - 01:30 Uhr\n")));
+        QVERIFY(form->m_sendungenTable->item(r, 4)->text().startsWith(QStringLiteral("02.03.2027 23:30 - 01:30 Uhr\n")));
+        // The windows sort by time, across months, though the text begins with the day.
+        for (int spalte : {4, 5}) {
+            form->m_sendungenTable->sortByColumn(spalte, Qt::AscendingOrder);
+            QList<QDateTime> zeiten;
+            for (int z = 0; z < form->m_sendungenTable->rowCount(); ++z)
+                zeiten << QDateTime::fromString(form->m_sendungenTable->item(z, spalte)->text().left(16),
+                                                QStringLiteral("dd.MM.yyyy hh:mm"));
+            QCOMPARE(zeiten.size(), 3);
+            QVERIFY(std::is_sorted(zeiten.cbegin(), zeiten.cend()));
+        }
         // Exactly the ticked equipment.
         form->m_kuehlungCheckBox->setChecked(true);
         QCOMPARE(form->m_gespannTable->rowCount(), 1);
