@@ -48,4 +48,12 @@ bool ausText(const QString &text, int &cent)
     return true;
 }
 
+bool ausBetrag(const QString &text, int &cent)
+{
+    const int komma = text.indexOf(QLatin1Char(','));
+    if (komma < 1 || text.size() - komma - 1 != 2)
+        return false;
+    return ausText(text, cent);
+}
+
 } // namespace Geld

@@ -19,4 +19,9 @@ QString text(qint64 cent);
 // Returns false for anything else (empty, a dot, a sign, a leading 0).
 bool ausText(const QString &text, int &cent);
 
+// Reads an amount only in the form money is shown: one to seven digits, the
+// first not 0, a comma and exactly two digits ("1,00", "12,34"). What a
+// money field takes before a button acts on it.
+bool ausBetrag(const QString &text, int &cent);
+
 } // namespace Geld
