@@ -1,20 +1,24 @@
 #include "company/verwaltung.h"
 
 #include "core/game.h"
+#include "finance/geld.h"
 
-#include <QLocale>
-#include <cmath>
 #include <limits>
 
 namespace Verwaltung {
 
-qint64 centAusText(const QString &text)
+bool centAusFeld(const QString &text, int &cent, QString *grund, bool leerErlaubt)
 {
-    bool ok = false;
-    const double euro = QLocale(QLocale::German, QLocale::Germany).toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(euro))
-        return 0;
-    return qint64(std::llround(euro * 100.0));
+    if (leerErlaubt && (text.isEmpty() || text == centText(0))) {
+        cent = 0;
+        return true;
+    }
+    if (Geld::ausBetrag(text, cent))
+        return true;
+    if (grund)
+        *grund = leerErlaubt ? QStringLiteral("Bitte geben Sie einen Betrag wie 2500,00 ein oder lassen Sie das Feld leer.")
+                             : QStringLiteral("Bitte geben Sie einen Betrag wie 2500,00 ein.");
+    return false;
 }
 
 QString centText(qint64 cent)
@@ -90,13 +94,19 @@ int krankenversicherung(qint64 gehalt)
     return int(qBound<qint64>(0, gehalt / 100 * 12, std::numeric_limits<int>::max()));
 }
 
-void setzeEigenesGehalt(Game &g, qint64 gehalt)
+bool setzeEigenesGehalt(Game &g, qint64 gehalt, QString *grund)
 {
-    g.eigenesGehalt = int(qBound<qint64>(0, gehalt, std::numeric_limits<int>::max()));
+    if (gehalt < 0) {
+        if (grund)
+            *grund = QStringLiteral("Das Gehalt kann nicht negativ sein.");
+        return false;
+    }
+    g.eigenesGehalt = int(qMin<qint64>(gehalt, std::numeric_limits<int>::max()));
     const int kv = krankenversicherung(g.eigenesGehalt);
     g.rechnungswesen.updatePrivatDauerauftrag(0, kv);
     if (!g.rechnungswesen.privatkosten.isEmpty())
         g.rechnungswesen.privatkosten[0] = kv;
+    return true;
 }
 
 } // namespace Verwaltung

@@ -6,13 +6,15 @@ class Game;
 class QDate;
 struct Kunde;
 
-// Rules of the administration window that belong to no other manager: money
-// typed by the player and the company's legal form.
+// Rules of the administration window that belong to no other manager: the
+// money fields and the company's legal form.
 namespace Verwaltung {
 
-// Money as typed ("2,30"): a decimal number with the comma, rounded to the
-// nearest cent; unreadable text is 0.
-qint64 centAusText(const QString &text);
+// A company money field's text as cents: an amount as money is shown
+// ("2500,00", Geld::ausBetrag). False, with the reason in grund, for
+// anything else. With leerErlaubt an empty field and "0,00" are 0 (a limit
+// the window shows as 0,00 means none).
+bool centAusFeld(const QString &text, int &cent, QString *grund = nullptr, bool leerErlaubt = false);
 // "%d,%02d" without a unit; a negative amount shows as 0,00.
 QString centText(qint64 cent);
 
@@ -37,6 +39,7 @@ int anzahlStammkunden(const Game &g);
 // The player's own salary and with it the health insurance: 12 cents per
 // whole euro, booked as private cost category 0 and its standing order.
 int krankenversicherung(qint64 gehalt);
-void setzeEigenesGehalt(Game &g, qint64 gehalt);
+// Refuses a negative salary (grund says why) and changes nothing then.
+bool setzeEigenesGehalt(Game &g, qint64 gehalt, QString *grund = nullptr);
 
 } // namespace Verwaltung

@@ -119,6 +119,7 @@ VerwaltungForm::VerwaltungForm(QWidget *parent) : QFrame(parent)
     m_filialeKarteButton->setEnabled(false);
     m_buchhalterOkButton->setEnabled(false);
     m_disponentOkButton->setEnabled(false);
+    m_gehaltOkButton->setEnabled(false);
 
     if (g) {
         m_kostenKilometerDoubleSpinBox->setRange(g->minKostenKilometer() / 100.0, g->maxKostenKilometer() / 100.0);
@@ -273,24 +274,44 @@ void VerwaltungForm::changeLegalForm()
     updateRechtsform();
 }
 
+// Both limits readable, or no limit at all; grund says what is wrong.
+bool VerwaltungForm::buchhalterLimits(int &monat, int &rechnung, QString *grund) const
+{
+    monat = rechnung = 0;
+    if (m_rechnungCheckBox->isChecked())
+        return true;
+    return Verwaltung::centAusFeld(m_maxMonatLineEdit->text(), monat, grund, true)
+        && Verwaltung::centAusFeld(m_maxRechnungLineEdit->text(), rechnung, grund, true);
+}
+
+void VerwaltungForm::pruefeBuchhalter()
+{
+    int monat = 0, rechnung = 0;
+    QString grund;
+    const bool gueltig = buchhalterLimits(monat, rechnung, &grund);
+    m_buchhalterOkButton->setEnabled(gueltig);
+    m_buchhalterOkButton->setToolTip(gueltig ? QString() : grund);
+}
+
 void VerwaltungForm::onRechnungCheckboxChanged(int state)
 {
     m_maxMonatLineEdit->setEnabled(state == Qt::Unchecked);
     m_maxRechnungLineEdit->setEnabled(state == Qt::Unchecked);
-    m_buchhalterOkButton->setEnabled(true);
+    pruefeBuchhalter();
 }
 
 void VerwaltungForm::onBuchhalterTextChanged(const QString &)
 {
-    m_buchhalterOkButton->setEnabled(true);
+    pruefeBuchhalter();
 }
 
 void VerwaltungForm::onBuchhalterOkClicked()
 {
-    if (Game *g = Game::instance())
-        g->personal.setBuchhalterLimits(m_rechnungCheckBox->isChecked(),
-                                        Verwaltung::centAusText(m_maxMonatLineEdit->text()),
-                                        Verwaltung::centAusText(m_maxRechnungLineEdit->text()));
+    int monat = 0, rechnung = 0;
+    Game *g = Game::instance();
+    if (!g || !buchhalterLimits(monat, rechnung))
+        return;
+    g->personal.setBuchhalterLimits(m_rechnungCheckBox->isChecked(), monat, rechnung);
     m_buchhalterOkButton->setEnabled(false);
 }
 
@@ -578,16 +599,27 @@ void VerwaltungForm::updateGesamtkosten()
 
 void VerwaltungForm::onGehaltChanged(QString gehaltNeu)
 {
-    m_kvLabel->setText(Verwaltung::centText(Verwaltung::krankenversicherung(Verwaltung::centAusText(gehaltNeu)))
-                       + QStringLiteral(" EUR"));
+    // An empty field shows the contribution of nothing; an amount not yet
+    // complete says what the field expects, and "Ändern" waits for it.
+    int gehalt = 0;
+    QString grund;
+    const bool gueltig = Verwaltung::centAusFeld(gehaltNeu, gehalt, &grund);
+    m_gehaltOkButton->setEnabled(gueltig);
+    m_kvLabel->setText(gueltig || gehaltNeu.isEmpty()
+                           ? Verwaltung::centText(Verwaltung::krankenversicherung(gehalt)) + QStringLiteral(" EUR")
+                           : grund);
 }
 
 void VerwaltungForm::onGehaltOkClicked()
 {
     Game *g = Game::instance();
-    if (!g)
+    int gehalt = 0;
+    QString grund;
+    if (!g || !Verwaltung::centAusFeld(m_gehaltNeuLineEdit->text(), gehalt, &grund)
+        || !Verwaltung::setzeEigenesGehalt(*g, gehalt, &grund)) {
+        m_kvLabel->setText(grund);
         return;
-    Verwaltung::setzeEigenesGehalt(*g, Verwaltung::centAusText(m_gehaltNeuLineEdit->text()));
+    }
     m_gehaltAltLineEdit->setText(Verwaltung::centText(g->eigenesGehalt));
     m_gehaltNeuLineEdit->clear();
     onGehaltChanged(QString());

@@ -235,8 +235,13 @@ void DispoEintrag::validate(Werte &w)
         if (fid != -1 && g->filialen.filialen.value(fid).kapazitaet < w.menge)
             anzeige.mengeRot = true;
     }
-    if (m_art == Charter)
+    if (m_art == Charter) {
         anzeige.kapazitaet = QString::number(ticketFrei(w.ticket));
+        // The amount is at least 1, so a full ticket must not offer an OK
+        // that the commit would refuse without a word.
+        if (w.menge > ticketFrei(w.ticket))
+            anzeige.okAktiv = false;
+    }
 }
 
 DispoEintrag::Ergebnis DispoEintrag::ok(Werte &w)
@@ -275,6 +280,11 @@ DispoEintrag::Ergebnis DispoEintrag::ok(Werte &w)
     }
     if (!m_planung.saveTourplan())
         return Geaendert;
+    if (m_art == Charter && g) {
+        DebugLog::line(QStringLiteral("Tickets bei DispoCharterForm::onOkButtonClicked()"));
+        for (auto it = g->fuhrpark.tickets.cbegin(); it != g->fuhrpark.tickets.cend(); ++it)
+            DebugLog::line(QStringLiteral("Ticket %1").arg(it.key()));
+    }
     return Gespeichert;
 }
 

@@ -21,6 +21,8 @@ DispoForm::DispoForm(QWidget *parent) : QFrame(parent)
     OfficeResources::init();
     setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/desktop/desktop/icon_dispo_small.png")));
+    // The vehicle pictures at the size the fleet window shows them.
+    m_gespannTable->setIconSize(QSize(32, 16));
 
     kundeForm = new DispoKundeForm(this);
     lagerForm = new DispoLagerForm(this);

@@ -2,9 +2,12 @@
 
 #include "dispatch/dispoform.h"
 
+#include "company/sortitem.h"
 #include "core/datenbank.h"
 #include "core/game.h"
 #include "core/guihelpers.h"
+#include "fleet/fuhrparkform.h"
+#include "platform/locale.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -32,12 +35,14 @@ QString kundenName(int kunde)
         + Datenbank::stadt.value(k.stadt).name;
 }
 
-QString fensterText(const QDateTime &start, int minuten, int kunde)
+// Sorts by the window's start, not by its text (which begins with the day).
+QTableWidgetItem *fensterZelle(const QDateTime &start, int minuten, int kunde)
 {
-    return QLocale().toString(start.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+    const QString text = GermanLocale::shortDate(start.date()) + QLatin1Char(' ')
         + start.time().toString(QStringLiteral("hh:mm")) + QStringLiteral(" - ")
         + start.time().addSecs(minuten * 60).toString(QStringLiteral("hh:mm")) + QStringLiteral(" Uhr\n")
         + kundenName(kunde);
+    return new SortItem(text, start.toSecsSinceEpoch());
 }
 
 QString ausstattungText(int bits, bool mitKuehlung)
@@ -138,6 +143,10 @@ void DispoForm::updateGespannTable()
                 zelle(gs.disponentId == -1 ? g->nachname + QLatin1Char(' ') + g->vorname : mitarbeiterName(gs.disponentId),
                       true)};
             items[0]->setData(Qt::UserRole, gs.id);
+            // The same pictures as in the fleet window.
+            items[0]->setIcon(FuhrparkForm::getLkwIcon(gs.zugmaschineId));
+            if (gs.anhaengerId != -1)
+                items[1]->setIcon(FuhrparkForm::getLkwIcon(gs.anhaengerId));
             for (int c = 0; c < 7; ++c) {
                 items[c]->setForeground(farbe);
                 m_gespannTable->setItem(row, c, items[c]);
@@ -174,8 +183,8 @@ void DispoForm::updateSendungenTable()
                 zelle(preisText(a->preis)),
                 zelle(dispoOrtText(s.standortArt, s.standort)),
                 zelle(QString::number(s.menge) + (w.stueckgut ? tr(" Stk. ") : tr(" EPAL ")) + w.name),
-                zelle(fensterText(a->getAbholungStart(), f.abholFenster, f.sender)),
-                zelle(fensterText(a->getLieferungStart(), f.lieferFenster, f.empfaenger)),
+                fensterZelle(a->getAbholungStart(), f.abholFenster, f.sender),
+                fensterZelle(a->getLieferungStart(), f.lieferFenster, f.empfaenger),
                 zelle(ausstattungText(f.ausstattung, true), true)};
             items[0]->setData(Qt::UserRole, s.nummer);
             items[0]->setToolTip(a->toString());

@@ -128,26 +128,47 @@ bool Bank::kreditantragBewilligt() const
     return grenze >= 0 && kredite.size() <= grenze;
 }
 
-bool Bank::kreditAufnehmen(int angebot, QString *grund)
+QVector<Kreditangebot> Bank::kreditangebote()
+{
+    m_angebote.clear();
+    for (int i = 0; i < AnzahlZinssaetze; ++i) {
+        const double satz = zinssatz(i);
+        m_angebote.append(Kreditangebot{AngebotSummen[i], AngebotLaufzeiten[i], satz,
+                                        computeMonatsrate(AngebotSummen[i], satz, AngebotLaufzeiten[i])});
+    }
+    return m_angebote;
+}
+
+bool Bank::kreditAufnehmen(const Kreditangebot &angebot, QString *grund)
 {
     auto nein = [grund](const QString &text) {
         if (grund)
             *grund = text;
         return false;
     };
-    if (angebot < 0 || angebot >= AnzahlZinssaetze)
-        return nein(QStringLiteral("Dieses Kreditangebot gibt es nicht."));
+    const int gemacht = m_angebote.indexOf(angebot);
+    if (gemacht < 0)
+        return nein(QStringLiteral("Dieses Kreditangebot gilt nicht mehr.\nBitte beantragen Sie den Kredit erneut."));
     if (kontostand < 1)
         return nein(QStringLiteral("Neue Kredite können nicht bewilligt werden, da Ihr Konto bereits im Soll ist."));
     if (!kreditantragBewilligt())
         return nein(QStringLiteral("Ihr Kreditantrag wurde abgelehnt.\nEs müssen erst vorhandene Kredite abbezahlt werden."));
-    const int summe = AngebotSummen[angebot];
-    const int laufzeit = AngebotLaufzeiten[angebot];
-    const double satz = zinssatz(angebot);
-    addKredit(kreditgeber(), QStringLiteral("Kreditrate"), laufzeit, satz, computeMonatsrate(summe, satz, laufzeit));
-    credit(QStringLiteral("Kredit aufgenommen"), summe);
+    // One application, one credit.
+    m_angebote.clear();
+    addKredit(kreditgeber(), QStringLiteral("Kreditrate"), angebot.laufzeit, angebot.zinssatz, angebot.monatsrate);
+    credit(QStringLiteral("Kredit aufgenommen"), angebot.summe);
     updateKreditkosten();
     return true;
+}
+
+bool Bank::kreditAufnehmen(int angebot, QString *grund)
+{
+    if (angebot < 0 || angebot >= AnzahlZinssaetze) {
+        if (grund)
+            *grund = QStringLiteral("Dieses Kreditangebot gibt es nicht.");
+        return false;
+    }
+    return kreditAufnehmen(kreditangebote().at(angebot), grund);
 }
 
 qint64 Bank::dispoRahmen(qint64 kosten)

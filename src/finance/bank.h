@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 // A bank account: balance, the transactions of the last 60 days, standing
 // orders, credits, weekly samples of debits and credits, and the monthly
@@ -62,9 +63,17 @@ public:
     // Whether an application for a new credit is granted: the running
     // credits (of any origin) within the difficulty's limit.
     bool kreditantragBewilligt() const;
-    // Takes offer k (0..4) at the current rate: records the credit, books
-    // the sum and updates the credit costs. Re-checks the limit and a
-    // positive balance; on refusal nothing is booked and grund says why.
+    // The five offers at the rates of this moment. The bank keeps them as
+    // made: the rates may change while the player looks at them, and what
+    // is taken is what was shown.
+    QVector<Kreditangebot> kreditangebote();
+    // Takes an offer made by kreditangebote(): records the credit with the
+    // offer's term, rate and instalment, books the sum and updates the
+    // credit costs. Re-checks that the offer was made and not taken yet,
+    // the limit and a positive balance; on refusal nothing is booked and
+    // grund says why.
+    bool kreditAufnehmen(const Kreditangebot &angebot, QString *grund = nullptr);
+    // Takes offer k (0..4) at the current rate.
     bool kreditAufnehmen(int angebot, QString *grund = nullptr);
 
     // Overdraft limit for a monthly cost sum: rounded up to the next
@@ -100,4 +109,8 @@ protected:
     void loadZinssaetze(QDataStream &in, double *saetze);
     void saveListen(QDataStream &out) const;
     void loadListen(QDataStream &in);
+
+private:
+    // The offers made and not yet taken; not saved (the window is gone then).
+    QVector<Kreditangebot> m_angebote;
 };

@@ -2,7 +2,6 @@
 
 #include "finance/bank.h"
 #include "finance/geld.h"
-#include "finance/raten.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,18 +21,16 @@ void BankKreditConfirmForm::einrichten(QTableWidget *tabelle, QPushButton *ok, Q
 
 void BankKreditConfirmForm::fuelleAngebote()
 {
-    const Bank *b = konto();
+    Bank *b = konto();
+    const QVector<Kreditangebot> angebote = b ? b->kreditangebote() : QVector<Kreditangebot>();
     m_tabelle->clearContents();
-    m_tabelle->setRowCount(Bank::AnzahlZinssaetze);
-    for (int i = 0; i < Bank::AnzahlZinssaetze; ++i) {
-        const int summe = Bank::AngebotSummen[i];
-        const int laufzeit = Bank::AngebotLaufzeiten[i];
-        const double satz = b ? b->zinssatz(i) : Bank::BasisZinssaetze[i];
-        const int rate = computeMonatsrate(summe, satz, laufzeit);
-        const QString texte[4] = {Geld::text(summe) + QStringLiteral(" EUR"), QStringLiteral("%1 Monate").arg(laufzeit),
-                                  QStringLiteral("%1 %").arg(QString::number(satz)),
-                                  Geld::text(rate) + QStringLiteral(" EUR")};
-        const QVariant werte[4] = {summe, laufzeit, satz, rate};
+    m_tabelle->setRowCount(angebote.size());
+    for (int i = 0; i < angebote.size(); ++i) {
+        const Kreditangebot &a = angebote.at(i);
+        const QString texte[4] = {Geld::text(a.summe) + QStringLiteral(" EUR"), QStringLiteral("%1 Monate").arg(a.laufzeit),
+                                  QStringLiteral("%1 %").arg(QString::number(a.zinssatz)),
+                                  Geld::text(a.monatsrate) + QStringLiteral(" EUR")};
+        const QVariant werte[4] = {a.summe, a.laufzeit, a.zinssatz, a.monatsrate};
         for (int c = 0; c < 4; ++c) {
             auto *z = new QTableWidgetItem(texte[c]);
             z->setData(Qt::UserRole, werte[c]);
@@ -44,8 +41,14 @@ void BankKreditConfirmForm::fuelleAngebote()
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-int BankKreditConfirmForm::gewaehltesAngebot() const
+bool BankKreditConfirmForm::gewaehltesAngebot(Kreditangebot &angebot) const
 {
     const int zeile = m_tabelle->currentRow();
-    return zeile >= 0 && zeile < Bank::AnzahlZinssaetze ? zeile : -1;
+    QTableWidgetItem *zellen[4] = {};
+    for (int c = 0; c < 4; ++c)
+        if (!(zellen[c] = zeile < 0 ? nullptr : m_tabelle->item(zeile, c)))
+            return false;
+    angebot = Kreditangebot{zellen[0]->data(Qt::UserRole).toInt(), zellen[1]->data(Qt::UserRole).toInt(),
+                            zellen[2]->data(Qt::UserRole).toDouble(), zellen[3]->data(Qt::UserRole).toInt()};
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/bankform.h"
+#include "finance/kredit.h"
 
 class QLabel;
 class QPushButton;
@@ -12,10 +13,10 @@ class BankKreditConfirmForm : public BankForm
     Q_OBJECT
 
 public:
-    // Fills the five offers at the rates of this moment.
+    // Fills the five offers the bank makes at this moment.
     void fuelleAngebote();
-    // The offer of the current row, -1 for none.
-    int gewaehltesAngebot() const;
+    // The offer of the current row as its cells keep it; false for none.
+    bool gewaehltesAngebot(Kreditangebot &angebot) const;
 
     QPushButton *okKnopf() const { return m_ok; }
     QPushButton *abbrechenKnopf() const { return m_abbrechen; }

@@ -94,12 +94,13 @@ void BankKreditForm::onKreditantragClicked()
 void BankKreditForm::onKreditConfirmOkClicked()
 {
     Bank *b = konto();
-    const int angebot = m_confirmForm->gewaehltesAngebot();
+    Kreditangebot angebot;
     QString grund;
     bool abgelehnt = false;
-    // The bank checks the limit and the balance again: the clock runs while
-    // the window is open, and a page script may press the button.
-    if (b && angebot >= 0 && !m_confirmWindow->isHidden())
+    // The row's own values are booked, as shown. The bank checks the offer,
+    // the limit and the balance again: the clock runs while the window is
+    // open, and a page script may press the button.
+    if (b && m_confirmForm->gewaehltesAngebot(angebot) && !m_confirmWindow->isHidden())
         abgelehnt = !b->kreditAufnehmen(angebot, &grund);
     updateKreditAnzeige();
     m_confirmWindow->hide();

@@ -20,3 +20,17 @@ struct Kredit
             && restlaufzeit == o.restlaufzeit && zinssatz == o.zinssatz && monatsrate == o.monatsrate;
     }
 };
+
+// One row of a bank's credit offer: what the player is shown and accepts.
+struct Kreditangebot
+{
+    int summe = 0;                // cents
+    int laufzeit = 0;             // months
+    double zinssatz = 0.0;        // percent per year
+    int monatsrate = 0;           // cents
+
+    bool operator==(const Kreditangebot &o) const
+    {
+        return summe == o.summe && laufzeit == o.laufzeit && zinssatz == o.zinssatz && monatsrate == o.monatsrate;
+    }
+};

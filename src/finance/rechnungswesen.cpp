@@ -329,15 +329,20 @@ void Rechnungswesen::checkVerbindlichkeiten()
     }
     if (warnung) {
         // A letter on the first day a bill is 15 to 29 days old and again
-        // when the counter has run to 7; the counter then starts over.
+        // when the counter has run to 7, so at most one a week. A letter
+        // restarts the counter at 1 (at 0 the next day would write again).
         if (mahnTage == 0 || mahnTage >= MaxMahnTage) {
             game->ablage.addMahnungForderung(betrag);
+            mahnTage = 1;
+        } else {
+            ++mahnTage;
         }
-        mahnTage = mahnTage >= MaxMahnTage ? 0 : mahnTage + 1;
         return;
     }
-    // No bill in the warning window: the next one is warned at once.
-    mahnTage = 0;
+    // No bill in the warning window: the week since the last letter runs on,
+    // so a bill entering the window is warned once that week is over.
+    if (mahnTage > 0 && mahnTage < MaxMahnTage)
+        ++mahnTage;
 }
 
 void Rechnungswesen::onMonthChanged()

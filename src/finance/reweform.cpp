@@ -197,9 +197,7 @@ void ReweForm::updateVarKosten()
         m_varkostenTable->setRowCount(kosten.size());
         for (int i = 0; i < kosten.size(); ++i) {
             const VariableKosten &k = kosten.at(i);
-            auto *datum = new Zelle(QString());
-            datum->setData(Qt::DisplayRole, k.datum);
-            m_varkostenTable->setItem(i, 0, datum);
+            m_varkostenTable->setItem(i, 0, new Zelle(GermanLocale::shortDate(k.datum)));
             m_varkostenTable->setItem(i, 1, new Zelle(k.text));
             auto *betrag = new Zelle(gepolstert(k.betrag), Qt::AlignRight | Qt::AlignVCenter);
             betrag->setData(Qt::UserRole, k.betrag);

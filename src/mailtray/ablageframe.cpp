@@ -1,5 +1,6 @@
 #include "mailtray/ablageframe.h"
 
+#include "company/sortitem.h"
 #include "core/game.h"
 #include "core/guihelpers.h"
 #include "mailtray/ablage.h"
@@ -10,6 +11,7 @@
 #include "mailtray/mailtrayresources.h"
 #include "office/gameform.h"
 #include "office/officeresources.h"
+#include "platform/locale.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -137,8 +139,8 @@ public:
         b->setData(Qt::UserRole, typ);
         auto *a = new QTableWidgetItem(absender);
         a->setData(Qt::UserRole, index);
-        auto *d = new QTableWidgetItem;
-        d->setData(Qt::DisplayRole, datum);
+        // The text in the common date form, sorted by the date itself.
+        auto *d = new SortItem(GermanLocale::shortDate(datum), datum);
         if (m_eingang && !gelesen) {
             b->setFont(m_fett);
             a->setFont(m_fett);

@@ -1,9 +1,11 @@
 #include "orders/frachtboersekaufenform.h"
 
+#include "company/sortitem.h"
 #include "core/datenbank.h"
 #include "core/game.h"
 #include "orders/frachtboerseform.h"
 #include "orders/preisformat.h"
+#include "platform/locale.h"
 
 #include <algorithm>
 
@@ -19,6 +21,14 @@ QString ortText(int kunde)
     const Kunde &k = g->kunden.getKunde(kunde);
     return Datenbank::stadt.value(k.stadt).name + QStringLiteral(", ")
         + Datenbank::land.value(k.land);
+}
+
+// The common date form, sorted by the time itself.
+QTableWidgetItem *zeitZelle(const QDate &datum, const QTime &zeit)
+{
+    const QDateTime dt(datum, zeit, Qt::UTC);
+    return new SortItem(GermanLocale::shortDate(datum) + QLatin1Char(' ') + GermanLocale::shortTime(zeit),
+                        dt.toSecsSinceEpoch());
 }
 
 int landVon(int kunde)
@@ -128,8 +138,7 @@ void FrachtboerseKaufenForm::updateTable()
             if (ausstattung == 2 && !mitAusstattung)
                 continue;
 
-            auto *datum = new QTableWidgetItem;
-            datum->setData(Qt::DisplayRole, a.datum);
+            auto *datum = new SortItem(GermanLocale::shortDate(a.datum), a.datum);
             datum->setData(Qt::UserRole, a.id);
             QTableWidgetItem *items[11] = {
                 datum,
@@ -139,14 +148,12 @@ void FrachtboerseKaufenForm::updateTable()
                 new QTableWidgetItem(Preisformat::menge(f.menge, f.ware)),
                 new QTableWidgetItem(ortText(f.sender)),
                 new QTableWidgetItem(ortText(f.empfaenger)),
-                new QTableWidgetItem,
-                new QTableWidgetItem,
+                zeitZelle(f.abholDatum, f.abholZeit),
+                zeitZelle(f.lieferDatum, f.lieferZeit),
                 new QTableWidgetItem(Sonderausstattung::text(f.ausstattung)),
                 new QTableWidgetItem(ware.uebergroesse ? tr("Übergröße")
                                      : ware.gefahrgut ? tr("Gefahrgut") : QString()),
             };
-            items[7]->setData(Qt::DisplayRole, QDateTime(f.abholDatum, f.abholZeit, Qt::UTC));
-            items[8]->setData(Qt::DisplayRole, QDateTime(f.lieferDatum, f.lieferZeit, Qt::UTC));
             for (int c = 0; c < 11; ++c) {
                 items[c]->setBackground(farbe);
                 m_buyTable->setItem(row, c, items[c]);

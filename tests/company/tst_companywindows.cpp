@@ -83,55 +83,79 @@ private slots:
         Game::setInstance(nullptr);
     }
 
-    // Typed money is rounded to the nearest cent: "2,30" is 230, not 229.
-    void moneyInput_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<qlonglong>("cent");
-        QTest::newRow("2,30") << QStringLiteral("2,30") << 230LL;
-        QTest::newRow("19,99") << QStringLiteral("19,99") << 1999LL;
-        QTest::newRow("1234,99") << QStringLiteral("1234,99") << 123499LL;
-        QTest::newRow("partial 5") << QStringLiteral("5") << 500LL;
-        QTest::newRow("partial 50,") << QStringLiteral("50,") << 5000LL;
-        QTest::newRow("empty") << QString() << 0LL;
-        QTest::newRow("unreadable") << QStringLiteral("abc") << 0LL;
-    }
-    void moneyInput()
-    {
-        QFETCH(QString, text);
-        QFETCH(qlonglong, cent);
-        QCOMPARE(Verwaltung::centAusText(text), qint64(cent));
-    }
-
-    // The own salary fixes the health insurance: 12 cents per whole euro.
+    // The own salary only from an amount as money is shown (the health
+    // insurance is 12 cents per whole euro). Anything else keeps "Ändern"
+    // disabled, says what the field expects, and even a stale click changes
+    // nothing: no salary of 0 from an empty field.
     void ownSalary_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gueltig");
         QTest::addColumn<int>("gehalt");
         QTest::addColumn<int>("kv");
-        QTest::newRow("2500,00") << QStringLiteral("2500,00") << 250000 << 30000;
-        QTest::newRow("1234,99") << QStringLiteral("1234,99") << 123499 << 14808;
-        QTest::newRow("2,30") << QStringLiteral("2,30") << 230 << 24;
-        QTest::newRow("empty") << QString() << 0 << 0;
+        QTest::newRow("2500,00") << QStringLiteral("2500,00") << true << 250000 << 30000;
+        QTest::newRow("1234,99") << QStringLiteral("1234,99") << true << 123499 << 14808;
+        QTest::newRow("2,30") << QStringLiteral("2,30") << true << 230 << 24;
+        QTest::newRow("empty") << QString() << false << 0 << 0;
+        QTest::newRow("partial 5") << QStringLiteral("5") << false << 0 << 0;
+        QTest::newRow("partial 50,") << QStringLiteral("50,") << false << 0 << 0;
+        QTest::newRow("one decimal") << QStringLiteral("12,3") << false << 0 << 0;
+        QTest::newRow("negative") << QStringLiteral("-5,00") << false << 0 << 0;
+        QTest::newRow("unreadable") << QStringLiteral("abc") << false << 0 << 0;
+        QTest::newRow("leading zero") << QStringLiteral("0,50") << false << 0 << 0;
     }
     void ownSalary()
     {
         QFETCH(QString, text);
+        QFETCH(bool, gueltig);
         QFETCH(int, gehalt);
         QFETCH(int, kv);
         auto g = spiel();
+        Verwaltung::setzeEigenesGehalt(*g, 400000);
+        const int kvVorher = g->rechnungswesen.privatkosten.at(0);
         VerwaltungForm v;
+        QVERIFY(!v.m_gehaltOkButton->isEnabled());
         v.m_gehaltNeuLineEdit->setText(text);
-        if (!text.isEmpty())
+        QCOMPARE(v.m_gehaltOkButton->isEnabled(), gueltig);
+        const QString erwartet = QStringLiteral("Bitte geben Sie einen Betrag wie 2500,00 ein.");
+        if (gueltig)
             QCOMPARE(v.m_kvLabel->text(), Verwaltung::centText(kv) + QStringLiteral(" EUR"));
-        v.m_gehaltOkButton->click();
+        else if (!text.isEmpty())
+            QCOMPARE(v.m_kvLabel->text(), erwartet);
+        QVERIFY(QMetaObject::invokeMethod(&v, "onGehaltOkClicked"));
+        if (!gueltig) {
+            QCOMPARE(g->eigenesGehalt, 400000);
+            QCOMPARE(g->rechnungswesen.privatkosten.at(0), kvVorher);
+            QCOMPARE(v.m_gehaltNeuLineEdit->text(), text);
+            QCOMPARE(v.m_kvLabel->text(), erwartet);
+            return;
+        }
         QCOMPARE(g->eigenesGehalt, gehalt);
         QCOMPARE(g->rechnungswesen.privatkosten.at(0), kv);
         QCOMPARE(v.m_gehaltAltLineEdit->text(), Verwaltung::centText(gehalt));
         QVERIFY(v.m_gehaltNeuLineEdit->text().isEmpty());
         QCOMPARE(v.m_kvLabel->text(), QStringLiteral("0,00 EUR"));
+        QVERIFY(!v.m_gehaltOkButton->isEnabled());
         QCOMPARE(v.m_kostenTable->item(0, 1)->text().trimmed(), Verwaltung::centText(kv) + QStringLiteral(" EUR"));
         QCOMPARE(v.pieModel->data(v.pieModel->index(0, 1)).toInt(), kv);
+        // The model refuses what no field can give.
+        QString grund;
+        QVERIFY(!Verwaltung::setzeEigenesGehalt(*g, -500, &grund));
+        QCOMPARE(grund, QStringLiteral("Das Gehalt kann nicht negativ sein."));
+        QCOMPARE(g->eigenesGehalt, gehalt);
+    }
+
+    // Typed through the field's validator: "5,00" stays 5,00 (the comma
+    // used to be dropped, giving 500,00) and a minus sign is not taken.
+    void typedSalary()
+    {
+        auto g = spiel();
+        VerwaltungForm v;
+        QTest::keyClicks(v.m_gehaltNeuLineEdit, QStringLiteral("-5,00"));
+        QCOMPARE(v.m_gehaltNeuLineEdit->text(), QStringLiteral("5,00"));
+        QVERIFY(v.m_gehaltOkButton->isEnabled());
+        v.m_gehaltOkButton->click();
+        QCOMPARE(g->eigenesGehalt, 500);
     }
 
     // The legal form's fee guard; the model checks the balance again at the change.
@@ -188,7 +212,15 @@ private slots:
         QVERIFY(!v.m_maxMonatLineEdit->isEnabled());
         v.m_rechnungCheckBox->setChecked(false);
         v.m_maxMonatLineEdit->clear();
+        // Empty or 0,00 is no limit; an incomplete amount is not taken.
+        v.m_maxRechnungLineEdit->setText(QStringLiteral("500,"));
+        QVERIFY(!v.m_buchhalterOkButton->isEnabled());
+        QCOMPARE(v.m_buchhalterOkButton->toolTip(),
+                 QStringLiteral("Bitte geben Sie einen Betrag wie 2500,00 ein oder lassen Sie das Feld leer."));
+        QVERIFY(QMetaObject::invokeMethod(&v, "onBuchhalterOkClicked"));
+        QCOMPARE(g->personal.maxRechnung, -2);
         v.m_maxRechnungLineEdit->setText(QStringLiteral("500,00"));
+        QVERIFY(v.m_buchhalterOkButton->isEnabled());
         v.m_buchhalterOkButton->click();
         QCOMPARE(g->personal.maxMonat, -1);
         QCOMPARE(g->personal.maxRechnung, 50000);

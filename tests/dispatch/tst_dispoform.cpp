@@ -11,10 +11,12 @@
 #include "dispatch/dispokundeform.h"
 #include "dispatch/dispolagerform.h"
 #include "dispatch/dispozielform.h"
+#include "fleet/fuhrparkform.h"
 #include "office/desktopwindow.h"
 #include "orders/simplemessagebox.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 class TestDispoForm : public QObject
 {
@@ -81,19 +83,38 @@ private slots:
         const int s = w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 23, 30),
                                  DispoWelt::at(2, 9), 0, 123456);
         w->auftrag(WareId::Bier, 1, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 8), DispoWelt::at(2, 9), 0, 99);
+        w->auftrag(WareId::Bier, 2, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(31, 8), DispoWelt::at(32, 9));
         open();
         QCOMPARE(form->m_gespannTable->rowCount(), 4);
         const int grau = zeile(form->m_gespannTable, w->g().fuhrpark.lkws.value(w->gespann(mitDisponent).zugmaschineId).kennzeichen
                                                           + QStringLiteral("\n(Berlin)"), 0);
         QVERIFY(grau != -1);
         QCOMPARE(form->m_gespannTable->item(grau, 0)->foreground().color(), QColor(85, 85, 85));
+        // Tractor and trailer carry the fleet window's pictures.
+        const Gespann &zug = w->gespann(mitDisponent);
+        const QIcon zugIcon = form->m_gespannTable->item(grau, 0)->icon();
+        const QIcon anhIcon = form->m_gespannTable->item(grau, 1)->icon();
+        QVERIFY(!zugIcon.pixmap(32, 16).isNull() && !anhIcon.pixmap(32, 16).isNull());
+        QCOMPARE(zugIcon.cacheKey(), FuhrparkForm::getLkwIcon(zug.zugmaschineId).cacheKey());
+        QCOMPARE(anhIcon.cacheKey(), FuhrparkForm::getLkwIcon(zug.anhaengerId).cacheKey());
+        QVERIFY(zugIcon.cacheKey() != anhIcon.cacheKey());
         const int r = zeile(form->m_sendungenTable, QStringLiteral("     1234,56 EUR"), 1);
         QVERIFY(r != -1);
         QVERIFY(zeile(form->m_sendungenTable, QStringLiteral("        0,99 EUR"), 1) != -1);
         QCOMPARE(form->m_sendungenTable->item(r, 0)->data(Qt::UserRole).toInt(), s);
         QCOMPARE(form->m_sendungenTable->item(r, 2)->text(), QStringLiteral("Kunde in Hamburg"));
         QCOMPARE(form->m_sendungenTable->item(r, 3)->text(), QStringLiteral("10 EPAL Bier"));
-        QVERIFY(form->m_sendungenTable->item(r, 4)->text().contains(QStringLiteral("23:30 - 01:30 Uhr\n")));
+        QVERIFY(form->m_sendungenTable->item(r, 4)->text().startsWith(QStringLiteral("02.03.2027 23:30 - 01:30 Uhr\n")));
+        // The windows sort by time, across months, though the text begins with the day.
+        for (int spalte : {4, 5}) {
+            form->m_sendungenTable->sortByColumn(spalte, Qt::AscendingOrder);
+            QList<QDateTime> zeiten;
+            for (int z = 0; z < form->m_sendungenTable->rowCount(); ++z)
+                zeiten << QDateTime::fromString(form->m_sendungenTable->item(z, spalte)->text().left(16),
+                                                QStringLiteral("dd.MM.yyyy hh:mm"));
+            QCOMPARE(zeiten.size(), 3);
+            QVERIFY(std::is_sorted(zeiten.cbegin(), zeiten.cend()));
+        }
         // Exactly the ticked equipment.
         form->m_kuehlungCheckBox->setChecked(true);
         QCOMPARE(form->m_gespannTable->rowCount(), 1);
@@ -269,6 +290,8 @@ private slots:
         t.ware = WareId::Bier;
         t.menge = 8;
         const int tid = w->g().fuhrpark.addTicket(t);
+        t.menge = 0;
+        const int voll = w->g().fuhrpark.addTicket(t);
         w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Muenchen, DispoWelt::at(1, 8), DispoWelt::at(1, 18));
         open();
         form->m_lagernButton->click();
@@ -283,8 +306,16 @@ private slots:
 
         form->m_charterButton->click();
         QVERIFY(form->charterWindow->isVisible());
-        QCOMPARE(form->charterForm->m_ticketComboBox->count(), 1);
+        QCOMPARE(form->charterForm->m_ticketComboBox->count(), 2);
+        // A full ticket cannot take the amount: OK waits for another choice.
+        form->charterForm->m_ticketComboBox->setCurrentIndex(1);
+        QCOMPARE(form->charterForm->m_ticketComboBox->currentData().toInt(), voll);
+        QCOMPARE(form->charterForm->m_mengeSpinBox->maximum(), 1);
+        QVERIFY(!form->charterForm->m_okButton->isEnabled());
+        form->charterForm->m_ticketComboBox->setCurrentIndex(0);
+        QVERIFY(form->charterForm->m_okButton->isEnabled());
         QCOMPARE(form->charterForm->m_mengeSpinBox->maximum(), 8);
+        form->charterForm->m_mengeSpinBox->setValue(8);
         QCOMPARE(form->charterForm->m_kapazitaetLabel2->text(), QStringLiteral("8"));
         QCOMPARE(form->charterForm->m_vonLabel2->text(), QStringLiteral("Hamburg"));
         form->charterForm->m_okButton->click();

@@ -8,6 +8,7 @@
 
 #include "dispatch/dispoeintrag.h"
 #include "dispatch/tourplanung.h"
+#include "platform/debuglog.h"
 
 #include <cmath>
 
@@ -586,12 +587,26 @@ private slots:
         v.ticket = id2;
         c.validate(v);
         QCOMPARE(c.anzeige.mengeMax, 1);
+        QVERIFY(!c.anzeige.okAktiv);
         QCOMPARE(p.stationen[p.findStation(c.sendungId, TourStation::Ausladen)].ort, int(Standortart::Hafen));
         QCOMPARE(c.ok(v), DispoEintrag::Ungueltig);
         QCOMPARE(fp.tickets[id2].menge, 0);
         v.ticket = id1;
         v.menge = 6;
-        QCOMPARE(c.ok(v), DispoEintrag::Gespeichert);
+        c.validate(v);
+        QVERIFY(c.anzeige.okAktiv);
+        {
+            // After the commit the fleet's tickets are listed, one line each.
+            DebugLog::Capture log;
+            QCOMPARE(c.ok(v), DispoEintrag::Gespeichert);
+            const QStringList zeilen = log.lines();
+            const int kopf = zeilen.indexOf(QStringLiteral("Tickets bei DispoCharterForm::onOkButtonClicked()"));
+            QVERIFY(kopf != -1);
+            QStringList erwartet;
+            for (int id : fp.tickets.keys())
+                erwartet << QStringLiteral("Ticket %1").arg(id);
+            QCOMPARE(zeilen.mid(kopf + 1, erwartet.size()), erwartet);
+        }
         QCOMPARE(fp.tickets[id1].menge, 0);
         // Re-booking the same consignment onto its ticket gives the earlier
         // reservation back first; the ticket is never overbooked.

@@ -187,9 +187,15 @@ private slots:
 
         f.m_antragButton->click();
         angebote->m_tableWidget->setCurrentCell(0, 0);
+        // The rates change while the window is open (a new day's offer):
+        // the row is booked as shown.
+        b.updateZinssaetze(1.3);
         angebote->m_okButton->click();
         QCOMPARE(b.kredite.size(), 2);
         QCOMPARE(b.kredite.last().empfaenger, QStringLiteral("PARC_Bank"));
+        QCOMPARE(b.kredite.last().zinssatz, 2.16);
+        QCOMPARE(b.kredite.last().monatsrate, 167716);
+        QCOMPARE(b.kredite.last().restlaufzeit, 6);
         QCOMPARE(b.kontostand, 1000001);
         QCOMPARE(f.m_tableWidget->rowCount(), 2);
         QCOMPARE(f.m_tableWidget->item(1, 1)->text(), QStringLiteral("10062,96 EUR"));     // 6 x 167716

@@ -337,7 +337,8 @@ private slots:
         QCOMPARE(g->rechnungswesen.privatkosten[Privatkostenart::Kredite], p.kredite.last().monatsrate);
     }
 
-    // What a page script could ask for: no offer, an overdrawn account.
+    // What a page script could ask for: no offer, an overdrawn account, an
+    // offer the bank never made, the same offer twice.
     void kreditVerweigert()
     {
         Geschaeftsbank &b = g->geschaeftsbank;
@@ -351,6 +352,17 @@ private slots:
         QVERIFY(b.kredite.isEmpty());
         QCOMPARE(b.kontostand, 100);
         QVERIFY(b.umsaetze.isEmpty());
+
+        const Kreditangebot gemacht = b.kreditangebote().at(0);
+        Kreditangebot billig = gemacht;
+        billig.monatsrate = 1;
+        QVERIFY(!b.kreditAufnehmen(billig, &grund));
+        QCOMPARE(grund, QStringLiteral("Dieses Kreditangebot gilt nicht mehr.\nBitte beantragen Sie den Kredit erneut."));
+        QVERIFY(b.kredite.isEmpty());
+        QVERIFY(b.kreditAufnehmen(gemacht));
+        QVERIFY(!b.kreditAufnehmen(gemacht));
+        QCOMPARE(b.kredite.size(), 1);
+        QCOMPARE(b.kontostand, 100 + gemacht.summe);
     }
 
     // ------------------------------------------------------------ transfers

@@ -248,7 +248,8 @@ private slots:
         }
     }
 
-    // A bill 15 to 29 days old: a letter at once, again when the counter has run to 7.
+    // A bill 15 to 29 days old: a letter at once, then one a week (aged
+    // 22 and 29 days), never on two days in a row.
     void paymentWarnings()
     {
         rw().verbindlichkeiten = {{g->datum.addDays(-14), 10000, "Bußgeld Polizei", false},
@@ -259,15 +260,25 @@ private slots:
         tag(6);
         QCOMPARE(g->ablage.mahnungForderungen.size(), 1);
         QCOMPARE(rw().mahnTage, 7);
-        tag();
+        tag();                                   // 22 days
         QCOMPARE(g->ablage.mahnungForderungen.size(), 2);
-        QCOMPARE(rw().mahnTage, 0);
-        // Past the window and not yet seized: no letter, the counter waits at 0.
+        tag();                                   // 23 days
+        QCOMPARE(g->ablage.mahnungForderungen.size(), 2);
+        tag(5);
+        QCOMPARE(g->ablage.mahnungForderungen.size(), 2);
+        tag();                                   // 29 days
+        QCOMPARE(g->ablage.mahnungForderungen.size(), 3);
+        // Past the window and not yet seized: no letter, the week runs on; a
+        // new bill in the window waits for it.
         rw().verbindlichkeiten = {{g->datum.addDays(-40), 10000, "Bußgeld Polizei", false}};
-        const int briefe = g->ablage.mahnungForderungen.size();
         tag(3);
-        QCOMPARE(g->ablage.mahnungForderungen.size(), briefe);
-        QCOMPARE(rw().mahnTage, 0);
+        QCOMPARE(g->ablage.mahnungForderungen.size(), 3);
+        QCOMPARE(rw().mahnTage, 4);
+        rw().verbindlichkeiten.append({g->datum.addDays(-14), 2000, "Lagerkosten", false});
+        tag(3);
+        QCOMPARE(g->ablage.mahnungForderungen.size(), 3);
+        tag();
+        QCOMPARE(g->ablage.mahnungForderungen.size(), 4);
     }
 
     void prisonFastForward()

@@ -123,7 +123,7 @@ private slots:
         f.m_varkostenTable->setRangeSelected(QTableWidgetSelectionRange(0, 0, 2, 2), true);
         QCOMPARE(f.m_varkostenLineEdit->text(), QStringLiteral("60,50"));
         QCOMPARE(f.m_varkostenTable->item(2, 2)->text(), QStringLiteral("       30,50 EUR"));
-        QCOMPARE(f.m_varkostenTable->item(0, 0)->data(Qt::DisplayRole).toDate(), g->datum);
+        QCOMPARE(f.m_varkostenTable->item(0, 0)->text(), g->datum.toString(QStringLiteral("dd.MM.yyyy")));
     }
 
     void rechnungstexte()

@@ -48,6 +48,22 @@ private slots:
         QCOMPARE(g->hasDocs, 0);
     }
 
+    // The date reads with the four-digit year and sorts by the calendar
+    // across months and years, not by its text.
+    void datumSpalte()
+    {
+        g->ablage.erbschaften.append(Einzelschreiben{ QDate(2027, 2, 2), 1, false, true });
+        g->ablage.erbschaften.append(Einzelschreiben{ QDate(2026, 12, 30), 1, false, true });
+        g->ablage.erbschaften.append(Einzelschreiben{ QDate(2027, 1, 30), 1, false, true });
+        emit g->ablage.signalDataChanged();
+        tabelle()->sortByColumn(2, Qt::AscendingOrder);
+        QStringList daten;
+        for (int r = 0; r < tabelle()->rowCount(); ++r)
+            daten << tabelle()->item(r, 2)->text();
+        QCOMPARE(daten, (QStringList{ QStringLiteral("30.12.2026"), QStringLiteral("30.01.2027"),
+                                      QStringLiteral("02.02.2027") }));
+    }
+
     // Fill order by groups, sorted by date with ties in fill order, unread
     // rows bold, senders by kind.
     void fuellenSortierenFett()
@@ -65,7 +81,7 @@ private slots:
         QCOMPARE(tabelle()->item(2, 0)->font().weight(), int(QFont::Normal));
         for (int c = 0; c < 3; ++c)
             QCOMPARE(tabelle()->item(0, c)->font().weight(), 75);
-        QCOMPARE(tabelle()->item(0, 2)->data(Qt::DisplayRole).toDate(), heute.addDays(-2));
+        QCOMPARE(tabelle()->item(0, 2)->text(), heute.addDays(-2).toString(QStringLiteral("dd.MM.yyyy")));
         QCOMPARE(g->hasDocs, 1);
         // Reading it and going back shows the row plain.
         oeffne(*fenster, 0);

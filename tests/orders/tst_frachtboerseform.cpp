@@ -317,9 +317,8 @@ private slots:
         QCOMPARE(t->item(r, 4)->text(), QStringLiteral("10 EPAL"));
         QCOMPARE(t->item(r, 5)->text(), QStringLiteral("Bremen, Deutschland"));
         QCOMPARE(t->item(r, 6)->text(), QStringLiteral("München, Deutschland"));
-        QCOMPARE(t->item(r, 0)->data(Qt::DisplayRole).toDate(), g->datum);
-        QCOMPARE(t->item(r, 7)->data(Qt::DisplayRole).toDateTime(),
-                 QDateTime(g->datum.addDays(2), QTime(8, 0), Qt::UTC));
+        QCOMPARE(t->item(r, 0)->text(), g->datum.toString(QStringLiteral("dd.MM.yyyy")));
+        QCOMPARE(t->item(r, 7)->text(), g->datum.addDays(2).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 08:00"));
         QCOMPARE(t->item(r, 10)->text(), QString());
         QCOMPARE(t->item(r, 0)->background().color(), QColor(255, 255, 255, 170));
 
@@ -362,6 +361,25 @@ private slots:
         QCOMPARE(t->rowCount(), 4);
         QCOMPARE(column(t, 2), (QStringList{ "    20000,00 EUR", "      900,00 EUR", "        5,00 EUR",
                                              "        1,00 EUR" }));
+    }
+
+    // Dates read dd.MM.yyyy and sort by the calendar across months, not
+    // by their text.
+    void buyDatesSortByTime()
+    {
+        angebot(0, 0, 1, Holz, 0, 500);
+        angebot(1, 0, 1, Holz, 0, 500);
+        g->frachtboerse.auftraege[1].datum = g->datum.addDays(-5);              // 25.02. after 02.03. as text
+        g->frachtboerse.auftraege[1].frachtdaten.abholDatum = g->datum.addDays(30);   // 01.04. before 04.03.
+        FrachtboerseForm f;
+        QTableWidget *t = f.kaufenForm->m_buyTable;
+        for (int spalte : { 0, 7 }) {
+            t->sortItems(spalte, Qt::AscendingOrder);
+            const QStringList texte = column(t, spalte);
+            const QString form = spalte == 0 ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yyyy hh:mm");
+            QVERIFY(QDateTime::fromString(texte.first(), form) < QDateTime::fromString(texte.last(), form));
+        }
+        QCOMPARE(column(t, 7).last(), g->datum.addDays(30).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 08:00"));
     }
 
     void buyingTakesTheOfferAsOrder()
