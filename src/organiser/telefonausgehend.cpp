@@ -36,7 +36,7 @@ void TelefonFrame::callBewerber(int index)
     }
     if (zustand == Klingeln)
         stopRinging(true);
-    bewerbungIndex = index;
+    bewerbungId = g->ablage.bewerbungId(index);
     const Bewerbung &b = g->ablage.bewerbungen.at(index);
     QString skript;
     if (b.status == Bewerbung::Offen) {

@@ -19,15 +19,18 @@ void unerwartet(int code)
 
 } // namespace
 
-bool Telefonergebnisse::bewerbung(Game &g, int index, int code)
+bool Telefonergebnisse::bewerbung(Game &g, int bewerbungId, int code, QString *grund)
 {
     if (code == -1)
         return false;
-    if (index < 0 || index >= g.ablage.bewerbungen.size()) {
-        DebugLog::line(QStringLiteral("Bewerbung nicht mehr vorhanden: ") + QString::number(index));
+    Bewerbung *gefunden = g.ablage.findeBewerbung(bewerbungId);
+    if (!gefunden) {
+        DebugLog::line(QStringLiteral("Bewerbung nicht mehr vorhanden: ") + QString::number(bewerbungId));
+        if (grund && code >= -5 && code <= -2)
+            *grund = tr("Die Bewerbung liegt nicht mehr in der Ablage. Es wurde niemand eingestellt.");
         return false;
     }
-    Bewerbung &b = g.ablage.bewerbungen[index];
+    Bewerbung &b = *gefunden;
     // A hired or refused applicant is not hired (again); an unknown code is
     // no consent.
     if (b.status != Bewerbung::Offen || code < -5 || code > -2) {
