@@ -137,14 +137,20 @@ void TelefonFrame::callFahrerZuhause(int id)
            fahrerWerte(*g, id, tr("bin zuhause")));
 }
 
+bool TelefonFrame::ausserhalbBetriebszeitAbgelehnt()
+{
+    if (!isAusserhalbBetriebszeit())
+        return false;
+    showMeldung(tr("Sie rufen ausserhalb der Betriebszeiten an."));
+    m_mainTabWidget->setCurrentIndex(0);
+    showTelefon();
+    return true;
+}
+
 void TelefonFrame::callKunde(int nr)
 {
-    if (isAusserhalbBetriebszeit()) {
-        showMeldung(tr("Sie rufen ausserhalb der Betriebszeiten an."));
-        m_mainTabWidget->setCurrentIndex(0);
-        showTelefon();
+    if (ausserhalbBetriebszeitAbgelehnt())
         return;
-    }
     auftragNr = nr;
     starte(Gespraechsart::KundeBetreff, Dialoge + QStringLiteral("firma_kunde_betreff.txt"), Dialogplatzhalter());
 }

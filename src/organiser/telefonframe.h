@@ -120,6 +120,9 @@ private:
     // telephone on the conversation tab in every case.
     void starte(int art, const QString &skript, const Dialogplatzhalter &werte);
     void showMeldung(const QString &text);
+    // A call to a customer outside office hours: the telephone says so and
+    // the call is not made (true).
+    bool ausserhalbBetriebszeitAbgelehnt();
     void handleResult(int code);
     void handleKundeBetreffResult(int code);
     void stopRinging(bool verpasst);
