@@ -5,6 +5,7 @@
 // (evenings, calls, the clock) in playthroughwait.cpp, small helpers in
 // playthroughsupport.h.
 #include "autoplay/playthroughscript.h"
+#include "autoplay/bildschirmfoto.h"
 
 #include "core/game.h"
 #include "core/mainform.h"
@@ -15,8 +16,6 @@
 #include "platform/winrand.h"
 
 #include <QApplication>
-#include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
@@ -44,9 +43,7 @@ PlaythroughScript::PlaythroughScript(MainForm *mainForm)
     : QObject(mainForm)
     , m_main(mainForm)
 {
-    const QByteArray dir = qgetenv("VELKOR_SCREENSHOT_DIR");
-    m_dir = QDir(dir.isEmpty() ? QStringLiteral("../screenshots/playthrough") : QString::fromLocal8Bit(dir));
-    QDir().mkpath(m_dir.absolutePath());
+    m_dir = Bildschirmfoto::verzeichnis(QStringLiteral("../screenshots/playthrough"));
 
     // Give up rather than hang the test.
     QTimer::singleShot(280000, qApp, [this] {
@@ -148,13 +145,7 @@ void PlaythroughScript::next()
 void PlaythroughScript::shot(const QString &name)
 {
     QCoreApplication::processEvents();
-    QPixmap pix;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        pix = screen->grabWindow(0);
-    if (pix.isNull())
-        pix = m_main->grab();
-    const QString path = m_dir.absoluteFilePath(name + QStringLiteral(".png"));
-    say((pix.save(path, "PNG") ? QStringLiteral("screenshot ") : QStringLiteral("could not save ")) + path);
+    say(Bildschirmfoto::speichern(m_main, m_dir, name));
 }
 
 void PlaythroughScript::say(const QString &text)

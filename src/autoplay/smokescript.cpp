@@ -1,4 +1,5 @@
 #include "autoplay/smokescript.h"
+#include "autoplay/bildschirmfoto.h"
 
 #include "core/creditsform.h"
 #include "core/game.h"
@@ -21,8 +22,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
@@ -40,9 +39,7 @@ SmokeScript::SmokeScript(MainForm *mainForm)
     : QObject(mainForm)
     , m_main(mainForm)
 {
-    const QByteArray dir = qgetenv("VELKOR_SCREENSHOT_DIR");
-    m_dir = QDir(dir.isEmpty() ? QStringLiteral("../screenshots") : QString::fromLocal8Bit(dir));
-    QDir().mkpath(m_dir.absolutePath());
+    m_dir = Bildschirmfoto::verzeichnis(QStringLiteral("../screenshots"));
 
     // Give up rather than hang the test.
     QTimer::singleShot(90000, qApp, [this] {
@@ -334,16 +331,7 @@ QObject *SmokeScript::findByClass(QObject *root, const char *className)
 
 void SmokeScript::shot(const QString &name)
 {
-    QPixmap pix;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        pix = screen->grabWindow(0);
-    if (pix.isNull())
-        pix = m_main->grab();
-    const QString path = m_dir.absoluteFilePath(name + QStringLiteral(".png"));
-    if (pix.save(path, "PNG"))
-        say(QStringLiteral("screenshot ") + path);
-    else
-        say(QStringLiteral("could not save ") + path);
+    say(Bildschirmfoto::speichern(m_main, m_dir, name));
 }
 
 void SmokeScript::say(const QString &text)

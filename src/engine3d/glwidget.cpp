@@ -8,6 +8,7 @@
 #include "engine3d/glstate.h"
 #include "engine3d/scene_base.h"
 #include "platform/paths.h"
+#include "platform/winrand.h"
 #include "scenes_generated.h"
 
 #include <QApplication>
@@ -17,8 +18,6 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_2_1>
 #include <QTimer>
-
-#include <cstdlib>
 
 using oxel::scene::node_base;
 using oxel::scene::scene_base;
@@ -167,12 +166,12 @@ bool bought(int shopPos)
 
 QString variant(const char *stem, int n)
 {
-    return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(std::rand() % n + 1);
+    return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(WinRand::rand() % n + 1);
 }
 
 QString background(const QString &family, bool twoSets, QTime time)
 {
-    const QChar set = twoSets && std::rand() % 2 == 0 ? QLatin1Char('b') : QLatin1Char('a');
+    const QChar set = twoSets && WinRand::rand() % 2 == 0 ? QLatin1Char('b') : QLatin1Char('a');
     return QStringLiteral("szene_%1%2_map_bg%3")
         .arg(family)
         .arg(set)
@@ -770,7 +769,7 @@ void GLWidget::playContainerPortScene(int gespannId)
 
 void GLWidget::playCustomerScene(int gespannId)
 {
-    siteScene(gespannId, QString::number(18 + std::rand() % 3));
+    siteScene(gespannId, QString::number(18 + WinRand::rand() % 3));
 }
 
 void GLWidget::playRoadTrainScene(int gespannId)

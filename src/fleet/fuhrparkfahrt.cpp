@@ -317,7 +317,11 @@ void Fuhrpark::motorschaden(Gespann &g)
     } else {
         g.wartezeit = (90 + WinRand::rand() % 90) * 60;
         const int stufe = verschleissStufe(g);
-        const int betrag = 100 * (300 + WinRand::rand() % 50 + WinRand::rand() % (20 * stufe)) + WinRand::rand() % 100;
+        // Three draws in this order; one expression would leave it to the compiler.
+        const int grund = WinRand::rand() % 50;
+        const int verschleiss = WinRand::rand() % (20 * stufe);
+        const int cent = WinRand::rand() % 100;
+        const int betrag = 100 * (300 + grund + verschleiss) + cent;
         if (z != lkws.end())
             reparaturRechnung(z.value(), betrag, z->versicherung != -1);
     }
@@ -335,7 +339,10 @@ void Fuhrpark::reifenpanne(Gespann &g)
         g.wartezeit = (30 + WinRand::rand() % 60) * 60;
     } else {
         const int stufe = verschleissStufe(g);
-        const int betrag = 100 * (250 + WinRand::rand() % 50 + WinRand::rand() % (15 * stufe)) + WinRand::rand() % 100;
+        const int grund = WinRand::rand() % 50;
+        const int verschleiss = WinRand::rand() % (15 * stufe);
+        const int cent = WinRand::rand() % 100;
+        const int betrag = 100 * (250 + grund + verschleiss) + cent;
         // Only full cover pays for tyres.
         if (l != lkws.end())
             reparaturRechnung(l.value(), betrag, l->versicherung != -1 && l->deckung == 1);

@@ -200,6 +200,29 @@ bool entferneAus(QList<T> &liste, int index)
 }
 } // namespace
 
+int Ablage::bewerbungId(int index)
+{
+    // One counter for the whole run: an identity kept from an earlier game
+    // or before a load never names a letter of this one.
+    static int naechste = 0;
+    if (index < 0 || index >= bewerbungen.size())
+        return 0;
+    Bewerbung &b = bewerbungen[index];
+    if (b.id == 0)
+        b.id = ++naechste;
+    return b.id;
+}
+
+Bewerbung *Ablage::findeBewerbung(int id)
+{
+    if (id == 0)
+        return nullptr;
+    for (Bewerbung &b : bewerbungen)
+        if (b.id == id)
+            return &b;
+    return nullptr;
+}
+
 bool Ablage::entferne(int typ, int index)
 {
     switch (typ) {

@@ -126,6 +126,14 @@ public:
     // its number). Out-tray letters are never deleted here: an unsent offer
     // or invoice must reach the post. False when nothing was removed.
     bool entferne(int typ, int index);
+    // The identity of the application at this index of the list, given to
+    // it when first asked for; 0 when there is none at the index. Calls and
+    // windows keep it, since deleting a letter or the night's clean-up
+    // shifts the list.
+    int bewerbungId(int index);
+    // The application with this identity; nullptr when it has gone.
+    Bewerbung *findeBewerbung(int id);
+
     // Empties the in-tray lists of the overview's filter groups (bits 1, 4,
     // 8, 16, 32); offers and invoices stay.
     void leere(int filterMaske);

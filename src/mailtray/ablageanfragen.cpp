@@ -322,19 +322,7 @@ void Ablage::bearbeiteAngebote()
             continue;
         }
 
-        Auftrag auftrag;
-        auftrag.status = Auftragsstatus::Ungeplant;
-        auftrag.datum = heute;
-        auftrag.preis = angebot.preis;
-        auftrag.offeneMenge = angebot.daten.menge;
-        auftrag.versicherung = -1;
-        auftrag.anrufVerpasst = 0;
-        auftrag.anrufAnliegen = Auftrag::AnliegenBeiAnnahme;
-        auftrag.puenktlich = true;
-        auftrag.beschaedigt = 0;
-        auftrag.frachtdaten = angebot.daten;
-        g->auftragsverwaltung.addAuftrag(auftrag);
-        g->auftragsverwaltung.createInitialSendung(auftrag);
+        g->auftragsverwaltung.nimmAuftragAn(angebot.daten, angebot.preis, heute);
         addAuftragsbestaetigung(i);
         auftragsangebote[i].status = Angebot::Angenommen;
     }

@@ -252,5 +252,6 @@ void AblageContent::onBewerbungButtonClicked()
     // The office's telephone calls the applicant; the tray stays on the letter.
     if (owner->gameForm && owner->gameForm->telefonFrame)
         owner->gameForm->telefonFrame->callBewerber(dokumentIndex);
-    emit owner->signalBewerberAnrufen(dokumentIndex);
+    if (Game *g = spiel())
+        emit owner->signalBewerberAnrufen(g->ablage.bewerbungId(dokumentIndex));
 }

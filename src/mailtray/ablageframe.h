@@ -48,7 +48,7 @@ signals:
     // "Anrufen" on a job application (the index of the application in the
     // tray's list), after the office's telephone was asked to call. The
     // call itself is made by the viewer; do not connect it a second time.
-    void signalBewerberAnrufen(int bewerbungIndex);
+    void signalBewerberAnrufen(int bewerbungId);
 
 public slots:
     void onDataChanged();

@@ -25,6 +25,10 @@ struct Bewerbung
     int gehalt3 = 0;              // 30 % less
     bool gelesen = false;
     int qualifikationen = 0;      // Qualifikation bits; not part of the savegame
+    // Who a call about the letter talks to, while the list shifts under it
+    // (Ablage::bewerbungId). Given when first asked for, unique in the run,
+    // not part of the savegame and not compared: a loaded letter gets a new one.
+    int id = 0;
 
     bool operator==(const Bewerbung &o) const
     {

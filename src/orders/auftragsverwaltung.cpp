@@ -142,6 +142,24 @@ int Auftragsverwaltung::addAuftrag(Auftrag &auftrag)
     return auftrag.nummer;
 }
 
+int Auftragsverwaltung::nimmAuftragAn(const Frachtdaten &frachtdaten, int preis, const QDate &datum)
+{
+    Auftrag a;
+    a.status = Auftragsstatus::Ungeplant;
+    a.datum = datum;
+    a.preis = preis;
+    a.offeneMenge = frachtdaten.menge;
+    a.versicherung = -1;
+    a.anrufVerpasst = 0;
+    a.anrufAnliegen = Auftrag::AnliegenBeiAnnahme;
+    a.puenktlich = true;
+    a.beschaedigt = 0;
+    a.frachtdaten = frachtdaten;
+    const int nummer = addAuftrag(a);
+    createInitialSendung(a);
+    return nummer;
+}
+
 int Auftragsverwaltung::createInitialSendung(const Auftrag &auftrag)
 {
     Sendung s;

@@ -40,6 +40,10 @@ public:
     explicit Auftragsverwaltung(QObject *parent = nullptr);
 
     int addAuftrag(Auftrag &auftrag);
+    // An accepted offer (a letter answered yes, a load bought at the freight
+    // exchange) becomes an unplanned order dated `datum` with its first
+    // consignment waiting at the sender. Returns the order's number.
+    int nimmAuftragAn(const Frachtdaten &frachtdaten, int preis, const QDate &datum);
     int createInitialSendung(const Auftrag &auftrag);
     int createSendung(Sendung &sendung);
     void deleteSendung(int nummer);

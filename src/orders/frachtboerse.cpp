@@ -333,19 +333,7 @@ int Frachtboerse::kaufeAuftrag(int id)
         || !kunden->isValid(angebot.frachtdaten.empfaenger))
         return -1;
 
-    Auftrag a;
-    a.status = Auftragsstatus::Ungeplant;
-    a.datum = heute();
-    a.preis = angebot.preis;
-    a.offeneMenge = angebot.frachtdaten.menge;
-    a.versicherung = -1;
-    a.anrufVerpasst = 0;
-    a.anrufAnliegen = Auftrag::AnliegenBeiAnnahme;
-    a.puenktlich = true;
-    a.beschaedigt = 0;
-    a.frachtdaten = angebot.frachtdaten;
-    const int nummer = av->addAuftrag(a);
-    av->createInitialSendung(a);
+    const int nummer = av->nimmAuftragAn(angebot.frachtdaten, angebot.preis, heute());
     removeAuftrag(id);
     return nummer;
 }

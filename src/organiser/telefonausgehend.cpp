@@ -36,7 +36,7 @@ void TelefonFrame::callBewerber(int index)
     }
     if (zustand == Klingeln)
         stopRinging(true);
-    bewerbungIndex = index;
+    bewerbungId = g->ablage.bewerbungId(index);
     const Bewerbung &b = g->ablage.bewerbungen.at(index);
     QString skript;
     if (b.status == Bewerbung::Offen) {
@@ -137,14 +137,20 @@ void TelefonFrame::callFahrerZuhause(int id)
            fahrerWerte(*g, id, tr("bin zuhause")));
 }
 
+bool TelefonFrame::ausserhalbBetriebszeitAbgelehnt()
+{
+    if (!isAusserhalbBetriebszeit())
+        return false;
+    showMeldung(tr("Sie rufen ausserhalb der Betriebszeiten an."));
+    m_mainTabWidget->setCurrentIndex(0);
+    showTelefon();
+    return true;
+}
+
 void TelefonFrame::callKunde(int nr)
 {
-    if (isAusserhalbBetriebszeit()) {
-        showMeldung(tr("Sie rufen ausserhalb der Betriebszeiten an."));
-        m_mainTabWidget->setCurrentIndex(0);
-        showTelefon();
+    if (ausserhalbBetriebszeitAbgelehnt())
         return;
-    }
     auftragNr = nr;
     starte(Gespraechsart::KundeBetreff, Dialoge + QStringLiteral("firma_kunde_betreff.txt"), Dialogplatzhalter());
 }

@@ -208,12 +208,8 @@ void TelefonFrame::callBack(int nr, int anliegen)
     Game *g = Game::instance();
     if (!g)
         return;
-    if (isAusserhalbBetriebszeit()) {
-        showMeldung(tr("Sie rufen ausserhalb der Betriebszeiten an."));
-        m_mainTabWidget->setCurrentIndex(0);
-        showTelefon();
+    if (ausserhalbBetriebszeitAbgelehnt())
         return;
-    }
     gespraechsart = Gespraechsart::Rueckruf;
     auftragNr = nr;
     if (ladeAnliegen(*this, *g, nr, anliegen, true))

@@ -17,17 +17,29 @@ void unerwartet(int code)
     DebugLog::line(QStringLiteral("Telefongespraech liefert unerwartetes Resultat: ") + QString::number(code));
 }
 
+// A conversation that changes nothing: -1 ends it without a result, any
+// other code is one the script should not give.
+bool ohneErgebnis(int code)
+{
+    if (code != -1)
+        unerwartet(code);
+    return false;
+}
+
 } // namespace
 
-bool Telefonergebnisse::bewerbung(Game &g, int index, int code)
+bool Telefonergebnisse::bewerbung(Game &g, int bewerbungId, int code, QString *grund)
 {
     if (code == -1)
         return false;
-    if (index < 0 || index >= g.ablage.bewerbungen.size()) {
-        DebugLog::line(QStringLiteral("Bewerbung nicht mehr vorhanden: ") + QString::number(index));
+    Bewerbung *gefunden = g.ablage.findeBewerbung(bewerbungId);
+    if (!gefunden) {
+        DebugLog::line(QStringLiteral("Bewerbung nicht mehr vorhanden: ") + QString::number(bewerbungId));
+        if (grund && code >= -5 && code <= -2)
+            *grund = tr("Die Bewerbung liegt nicht mehr in der Ablage. Es wurde niemand eingestellt.");
         return false;
     }
-    Bewerbung &b = g.ablage.bewerbungen[index];
+    Bewerbung &b = *gefunden;
     // A hired or refused applicant is not hired (again); an unknown code is
     // no consent.
     if (b.status != Bewerbung::Offen || code < -5 || code > -2) {
@@ -98,9 +110,7 @@ bool Telefonergebnisse::werbeanzeige(Game &g, int code)
         g.werbeagentur.buyPrintwerbung();
         return true;
     }
-    if (code != -1)
-        unerwartet(code);
-    return false;
+    return ohneErgebnis(code);
 }
 
 bool Telefonergebnisse::tvRadio(Game &g, int code)
@@ -116,11 +126,8 @@ bool Telefonergebnisse::tvRadio(Game &g, int code)
         g.werbeagentur.buyTvWerbung();
         g.werbeagentur.buyRadiowerbung();
         return true;
-    case -1:
-        return false;
     default:
-        unerwartet(code);
-        return false;
+        return ohneErgebnis(code);
     }
 }
 
@@ -143,11 +150,8 @@ bool Telefonergebnisse::homepage(Game &g, int code)
             break;
         w.cancelPflegevertrag();
         return true;
-    case -1:
-        return false;
     default:
-        unerwartet(code);
-        return false;
+        return ohneErgebnis(code);
     }
     DebugLog::line(QStringLiteral("Homepage-Auftrag passt nicht zum Stand: ") + QString::number(code));
     return false;
@@ -155,11 +159,8 @@ bool Telefonergebnisse::homepage(Game &g, int code)
 
 bool Telefonergebnisse::fahrer(Game &g, int fahrerId, int code)
 {
-    if (code != -2) {
-        if (code != -1)
-            unerwartet(code);
-        return false;
-    }
+    if (code != -2)
+        return ohneErgebnis(code);
     const auto m = g.personal.mitarbeiter.constFind(fahrerId);
     if (fahrerId == 0 || m == g.personal.mitarbeiter.constEnd() || m->zugewiesen < 0)
         return false;

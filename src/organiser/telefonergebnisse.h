@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Game;
 
 // What the results of telephone conversations do to the game. Each operation
@@ -9,10 +11,12 @@ class Game;
 class Telefonergebnisse
 {
 public:
-    // Applicant conversation: -2, -3, -4 hire at the wanted salary, the first
+    // Applicant conversation about the application with this identity
+    // (Ablage::bewerbungId): -2, -3, -4 hire at the wanted salary, the first
     // or the second lower limit; -5 refuses. Only an application that is
-    // still open is hired or refused; any other code does nothing.
-    static bool bewerbung(Game &g, int bewerbungIndex, int code);
+    // still open is hired or refused; any other code does nothing. When the
+    // letter has gone from the tray, grund says so.
+    static bool bewerbung(Game &g, int bewerbungId, int code, QString *grund = nullptr);
     // Job centre: -2..-13 order 1, 5 or 10 drivers, dispatchers, mechanics
     // or accountants (replacing what is pending).
     static bool arbeitsamt(Game &g, int code);

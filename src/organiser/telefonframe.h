@@ -36,7 +36,8 @@ public:
     bool klingelt = false;
     int node = -1;
     int gespraechsart = Gespraechsart::Keins;
-    int bewerbungIndex = -1;
+    // The application the applicant call is about (Ablage::bewerbungId).
+    int bewerbungId = 0;
     int auftragNr = 0;
     int fahrerId = 0;
     QVector<DialogLine> dialog;
@@ -89,7 +90,8 @@ signals:
 
 public slots:
     // The mail tray's "Bewerber anrufen" for the application at this index
-    // of the tray's list of applications.
+    // of the tray's list of applications; the call keeps the application
+    // itself, not the index.
     void callBewerber(int index);
 
     void onDayChanged();
@@ -118,6 +120,9 @@ private:
     // telephone on the conversation tab in every case.
     void starte(int art, const QString &skript, const Dialogplatzhalter &werte);
     void showMeldung(const QString &text);
+    // A call to a customer outside office hours: the telephone says so and
+    // the call is not made (true).
+    bool ausserhalbBetriebszeitAbgelehnt();
     void handleResult(int code);
     void handleKundeBetreffResult(int code);
     void stopRinging(bool verpasst);

@@ -158,9 +158,13 @@ void TelefonFrame::handleResult(int code)
         return;
     switch (gespraechsart) {
     case Gespraechsart::Bewerbung:
-        Telefonergebnisse::bewerbung(*g, bewerbungIndex, code);
-        bewerbungIndex = -1;
+    {
+        QString grund;
+        if (!Telefonergebnisse::bewerbung(*g, bewerbungId, code, &grund) && !grund.isEmpty())
+            showInfo(grund);
+        bewerbungId = 0;
         break;
+    }
     case Gespraechsart::Arbeitsamt:
         Telefonergebnisse::arbeitsamt(*g, code);
         break;

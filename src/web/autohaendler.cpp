@@ -127,23 +127,27 @@ int Autohaendler::altwagenWert() const
     return pkwRestwert(game->datum.year() - game->pkwBaujahr, Datenbank::pkw.value(game->pkwId).preis);
 }
 
-qint64 Autohaendler::differenz(int index) const
+qint64 Autohaendler::differenz(const Pkw &fahrzeug) const
 {
-    if (index < 0 || index >= fahrzeuge.size())
-        return 0;
-    return qint64(fahrzeuge.at(index).preis) - altwagenWert();
+    return qint64(fahrzeug.preis) - altwagenWert();
 }
 
-bool Autohaendler::kaufen(int index, QString *warum)
+int Autohaendler::finde(const Pkw &fahrzeug) const
+{
+    return fahrzeuge.indexOf(fahrzeug);
+}
+
+bool Autohaendler::kaufen(const Pkw &fahrzeug, QString *warum)
 {
     auto refuse = [warum](const QString &text) {
         if (warum)
             *warum = text;
         return false;
     };
-    if (!game || index < 0 || index >= fahrzeuge.size())
+    const int index = finde(fahrzeug);
+    if (!game || index < 0)
         return refuse(tr("Dieses Fahrzeug ist nicht mehr im Angebot."));
-    const qint64 d = differenz(index);
+    const qint64 d = differenz(fahrzeug);
     if (d > game->privatbank.kontostand)
         return refuse(tr("Ihr Privatkonto ist nicht ausreichend gedeckt."));
 

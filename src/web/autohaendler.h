@@ -30,11 +30,14 @@ public:
 
     // Trade-in value of the player's current car.
     int altwagenWert() const;
-    // What buying car `index` costs after the trade-in (negative: a credit).
-    qint64 differenz(int index) const;
-    // Buys the car at that stock index: refused when the index names no
-    // car any more or the private balance does not cover the difference.
-    bool kaufen(int index, QString *warum = nullptr);
+    // What buying this car costs after the trade-in (negative: a credit).
+    qint64 differenz(const Pkw &fahrzeug) const;
+    // Where this car stands in the stock, -1 when it has gone. The day step
+    // removes and appends cars, so a page keeps the car, not its position.
+    int finde(const Pkw &fahrzeug) const;
+    // Buys this car of the stock: refused when it is no longer offered or
+    // the private balance does not cover the difference.
+    bool kaufen(const Pkw &fahrzeug, QString *warum = nullptr);
 
     void save(QDataStream &out);
     void load(QDataStream &in);

@@ -20,11 +20,10 @@ AutohaendlerForm::AutohaendlerForm(QWidget *parent) : QWidget(parent)
     connect(m_autoListWidget, &QListWidget::currentItemChanged, this, &AutohaendlerForm::onItemClicked);
 }
 
-QString AutohaendlerForm::autoText(int index)
+QString AutohaendlerForm::autoText(const Pkw &c)
 {
-    if (!game || index < 0 || index >= game->autohaendler.fahrzeuge.size())
+    if (!game)
         return QString();
-    const Pkw &c = game->autohaendler.fahrzeuge.at(index);
     const qint64 alt = game->autohaendler.altwagenWert();
     const qint64 d = qint64(c.preis) - alt;
     return Datenbank::pkw.value(c.pkwId).name + QStringLiteral("\n") + QStringLiteral("\nBaujahr:\t        ")
@@ -36,11 +35,8 @@ QString AutohaendlerForm::autoText(int index)
         + GermanLocale::money(d < 0 ? -d : d);
 }
 
-QIcon AutohaendlerForm::autoIcon(int index)
+QIcon AutohaendlerForm::autoIcon(const Pkw &c)
 {
-    if (!game || index < 0 || index >= game->autohaendler.fahrzeuge.size())
-        return QIcon();
-    const Pkw &c = game->autohaendler.fahrzeuge.at(index);
     return QIcon(QStringLiteral("./websites/autohaendler/auto_grafiken/") + Datenbank::pkw.value(c.pkwId).bild
                  + QStringLiteral("_farbe0") + QString::number(c.farbe) + QStringLiteral(".png"));
 }
@@ -61,34 +57,51 @@ void AutohaendlerForm::onLuxusButtonClicked() { zeige(2, m_luxusButton); }
 void AutohaendlerForm::updateAutos(int k)
 {
     m_autoListWidget->clear();
+    m_gezeigt.clear();
     if (!game)
         return;
-    const QVector<Pkw> &bestand = game->autohaendler.fahrzeuge;
-    for (int i = 0; i < bestand.size(); ++i) {
-        if (Datenbank::pkw.value(bestand.at(i).pkwId).kategorie != k)
+    for (const Pkw &c : qAsConst(game->autohaendler.fahrzeuge)) {
+        if (Datenbank::pkw.value(c.pkwId).kategorie != k)
             continue;
-        auto *item = new QListWidgetItem(autoIcon(i), autoText(i), m_autoListWidget);
-        item->setData(Qt::UserRole, i);
+        auto *item = new QListWidgetItem(autoIcon(c), autoText(c), m_autoListWidget);
+        item->setData(Qt::UserRole, m_gezeigt.size());
         item->setTextAlignment(Qt::AlignLeft);
         item->setSizeHint(QSize(235, 310));
+        m_gezeigt.append(c);
     }
+}
+
+bool AutohaendlerForm::gewaehlt(Pkw *fahrzeug) const
+{
+    const QListWidgetItem *item = m_autoListWidget->currentItem();
+    const int zeile = item ? item->data(Qt::UserRole).toInt() : -1;
+    if (zeile < 0 || zeile >= m_gezeigt.size())
+        return false;
+    *fahrzeug = m_gezeigt.at(zeile);
+    return true;
 }
 
 void AutohaendlerForm::onItemClicked(QListWidgetItem *itemNow, QListWidgetItem *)
 {
-    if (!itemNow || !game)
+    Pkw c;
+    if (!itemNow || !game || !gewaehlt(&c))
         return;
-    m_buyButton->setEnabled(game->autohaendler.differenz(itemNow->data(Qt::UserRole).toInt())
-                            <= game->privatbank.kontostand);
+    m_hinweisLabel->clear();
+    m_buyButton->setEnabled(game->autohaendler.differenz(c) <= game->privatbank.kontostand);
 }
 
 void AutohaendlerForm::onBuyButtonClicked()
 {
-    QListWidgetItem *item = m_autoListWidget->currentItem();
-    if (!item || !game)
+    Pkw c;
+    if (!game || !gewaehlt(&c))
         return;
-    if (!game->autohaendler.kaufen(item->data(Qt::UserRole).toInt()))
+    QString warum;
+    if (!game->autohaendler.kaufen(c, &warum)) {
+        m_hinweisLabel->setText(warum);
         m_buyButton->setEnabled(false);
+        return;
+    }
+    m_hinweisLabel->clear();
     updateAutos(kategorie);
     updateKontostand();
 }

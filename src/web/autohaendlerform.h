@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui_autohaendlerform.h"
+#include "web/pkw.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -14,8 +15,8 @@ class AutohaendlerForm : public QWidget, public Ui::AutohaendlerForm
 public:
     explicit AutohaendlerForm(QWidget *parent = nullptr);
 
-    static QString autoText(int index);
-    static QIcon autoIcon(int index);
+    static QString autoText(const Pkw &fahrzeug);
+    static QIcon autoIcon(const Pkw &fahrzeug);
 
     int kategorie = 0;
 
@@ -34,4 +35,9 @@ private slots:
 
 private:
     void zeige(int kategorie, QPushButton *aktiv);
+    // The car of the selected row; false when no row is selected.
+    bool gewaehlt(Pkw *fahrzeug) const;
+
+    // The cars the list shows, row by row: the stock shifts under the page.
+    QVector<Pkw> m_gezeigt;
 };

@@ -2,6 +2,7 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "platform/debuglog.h"
 #include "routing/pathfinder.h"
 
 #include <QCoreApplication>
@@ -124,6 +125,7 @@ QVector<CharterTicket> Charterboerse::angebote(int art, int von, int nach, const
             const double basis = double(int(laenge) * 120);
             preis = basis + (0.1 + r * 0.2 / 32767) * basis;
             fahrzeit = qint64(double(laenge) / 80 * 3600);
+            DebugLog::line(QStringLiteral("Zug Fahrtzeit in Sekunden: ") + QString::number(fahrzeit));
         } else {
             const int r = zufall.rand();
             const double basis = menge * 1400.0 + 30000.0;

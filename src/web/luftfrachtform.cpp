@@ -2,6 +2,7 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "platform/debuglog.h"
 #include "platform/locale.h"
 #include "web/charterboerse.h"
 
@@ -74,6 +75,9 @@ void LuftfrachtForm::fillCharterStaedte(const QString &transportText)
 {
     if (game)
         m_datumDateEdit->setDate(game->datum);
+    if (m_art == CharterTicket::Bahn)
+        for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
+            DebugLog::line(QStringLiteral("City Id: ") + QString::number(it.key()));
     fill(m_vonComboBox, Charterboerse::staedteVon(m_art));
     fill(m_nachComboBox, Charterboerse::staedteNach(m_art));
     fill(m_wareComboBox, Charterboerse::waren());

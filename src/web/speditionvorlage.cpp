@@ -96,12 +96,10 @@ QString neueFilialen()
 QString auszeichnungen()
 {
     QString out = QStringLiteral("<ul>");
-    if (game) {
-        // The awards keep which certificates are held, not when: in their order.
-        for (int i = 0; i < Praemien::Auszeichnungen; ++i)
-            if (game->praemien.hasAuszeichnung(i))
-                out += QStringLiteral("<li>") + text(Praemien::auszeichnungText(i)) + QStringLiteral("</li>");
-    }
+    // In the order they were granted.
+    if (game)
+        for (const QString &titel : qAsConst(game->praemien.urkundenTitel))
+            out += QStringLiteral("<li>") + text(titel) + QStringLiteral("</li>");
     return out + QStringLiteral("</ul>");
 }
 

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "engine3d/generated_scene.h"
 #include "engine3d/glwidget.h"
+#include "platform/winrand.h"
 #include "scenes_generated.h"
 
 #include <QDir>
@@ -201,6 +202,36 @@ private slots:
         gespann(5, 9, 1);
         view.playRoadTrainScene(5);
         QVERIFY(view.lastScene().startsWith(QLatin1String("szene_03_cars_cockpit_verteiler")));
+    }
+
+    // Variants, background sets and customer halls are the game's draws:
+    // scripted values pick them, and nothing else draws.
+    void choicesDrawFromTheGameGenerator()
+    {
+        lkw(1, 4);
+        gespann(5, 2, 1); // driving: cab variant and background set
+        GLWidget view;
+        WinRand::setScript({ 3, 3 });
+        view.playRoadTrainScene(5);
+        QCOMPARE(WinRand::scriptRemaining(), 0);
+        QCOMPARE(view.lastScene(), QStringLiteral("szene_01_cars_cockpit_lkw4/szene_01a_map_bg01"));
+        WinRand::setScript({ 6, 6 });
+        view.playRoadTrainScene(5);
+        QCOMPARE(view.lastScene(), QStringLiteral("szene_01_cars_cockpit_lkw7/szene_01b_map_bg01"));
+
+        Gespann &g = gespann(5, 3, 1); // at a customer: one of three halls
+        TourStation st;
+        st.id = 40;
+        st.ort = 0;
+        g.tourStationen.append(st);
+        g.stationId = 40;
+        for (int hall : { 0, 1, 2 }) {
+            WinRand::setScript({ hall + 3 });
+            view.playRoadTrainScene(5);
+            QCOMPARE(WinRand::scriptRemaining(), 0);
+            QCOMPARE(view.lastScene(), QStringLiteral("szene_%1_anim/szene_%1_bg").arg(18 + hall));
+        }
+        WinRand::clearScript();
     }
 
     void backgroundByHour_data()

@@ -294,7 +294,7 @@ private:
             if (b.status != Bewerbung::Offen)
                 continue;
             const bool gewollt = (b.beruf == 0 && zaehle(0) < fahrerZiel) || (b.beruf == 1 && zaehle(1) < disponentenZiel);
-            if (Telefonergebnisse::bewerbung(g, i, gewollt ? -3 : -5) && gewollt)
+            if (Telefonergebnisse::bewerbung(g, g.ablage.bewerbungId(i), gewollt ? -3 : -5) && gewollt)
                 ++eingestellt;
         }
     }

@@ -284,7 +284,8 @@ private slots:
         QVERIFY(fenster->uebersicht->m_tableWidget->currentRow() != zeileVon(*fenster, DokumentTyp::Bewerbung, 1));
         fenster->content->m_bewerbungButton->click();
         QCOMPARE(anruf.count(), 1);
-        QCOMPARE(anruf.first().at(0).toInt(), 1);
+        QVERIFY(g->ablage.bewerbungen.at(1).id != 0);
+        QCOMPARE(anruf.first().at(0).toInt(), g->ablage.bewerbungen.at(1).id); // the letter shown
 
         oeffne(*fenster, zeileVon(*fenster, DokumentTyp::Auftragsanfrage, 0));
         emit g->ablage.signalDataChanged();

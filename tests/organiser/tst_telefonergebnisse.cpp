@@ -110,7 +110,7 @@ private slots:
         QFETCH(int, code);
         f.g->ablage.bewerbungen[0].qualitaet = qualitaet;
         const int vorher = f.g->personal.mitarbeiter.size();
-        QVERIFY(Telefonergebnisse::bewerbung(*f.g, 0, code));
+        QVERIFY(Telefonergebnisse::bewerbung(*f.g, f.g->ablage.bewerbungId(0), code));
         QCOMPARE(f.g->personal.mitarbeiter.size(), vorher + 1);
         const Mitarbeiter m = f.g->personal.mitarbeiter.last();
         QTEST(m.gehalt, "gehalt");
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(m.eingestellt.isNull());
         QCOMPARE(f.g->ablage.bewerbungen.at(0).status, int(Bewerbung::Eingestellt));
         // The same applicant is never hired twice.
-        QVERIFY(!Telefonergebnisse::bewerbung(*f.g, 0, -2));
+        QVERIFY(!Telefonergebnisse::bewerbung(*f.g, f.g->ablage.bewerbungId(0), -2));
         QCOMPARE(f.g->personal.mitarbeiter.size(), vorher + 1);
     }
 
@@ -148,10 +148,12 @@ private slots:
         QFETCH(int, code);
         f.g->ablage.bewerbungen[0].status = status;
         const int vorher = f.g->personal.mitarbeiter.size();
-        Telefonergebnisse::bewerbung(*f.g, 0, code);
+        Telefonergebnisse::bewerbung(*f.g, f.g->ablage.bewerbungId(0), code);
         QCOMPARE(f.g->personal.mitarbeiter.size(), vorher);
         QTEST(f.g->ablage.bewerbungen.at(0).status, "statusDanach");
-        QVERIFY(!Telefonergebnisse::bewerbung(*f.g, 5, -2)); // no such application
+        QString grund;
+        QVERIFY(!Telefonergebnisse::bewerbung(*f.g, 0, -2, &grund)); // no such application
+        QCOMPARE(grund, QStringLiteral("Die Bewerbung liegt nicht mehr in der Ablage. Es wurde niemand eingestellt."));
     }
 
     void jobCentre_data()

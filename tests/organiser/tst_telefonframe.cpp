@@ -205,7 +205,8 @@ private slots:
         WinRand::setScript({ 2 }); // letter c
         t->callBewerber(0);
         QCOMPARE(t->gespraechsart, int(Gespraechsart::Bewerbung));
-        QCOMPARE(t->bewerbungIndex, 0);
+        QCOMPARE(t->bewerbungId, f.g->ablage.bewerbungen.at(0).id);
+        QVERIFY(t->bewerbungId != 0);
         QCOMPARE(t->m_mainTabWidget->currentIndex(), 0);
         QCOMPARE(gespraech(), QStringList{ QStringLiteral("> Hallo, hier ist Oldenburg. Mit wem spreche ich?") });
         QVERIFY(antworten().at(0).startsWith(QStringLiteral("Guten Tag Frau Oldenburg, hier spricht Karla Steinhauer")));
@@ -215,7 +216,7 @@ private slots:
         antworte(2); // the second lower limit: letter c turns it down
         antworte(0); // meet at the first lower limit
         QCOMPARE(t->zustand, Frei);
-        QCOMPARE(t->bewerbungIndex, -1);
+        QCOMPARE(t->bewerbungId, 0);
         QCOMPARE(f.g->ablage.bewerbungen.at(0).status, int(Bewerbung::Eingestellt));
         const Mitarbeiter m = f.g->personal.mitarbeiter.last();
         QCOMPARE(m.gehalt, 212500);
@@ -228,6 +229,48 @@ private slots:
         QCOMPARE(WinRand::scriptRemaining(), 1); // no letter is drawn
         antworte(0);
         QCOMPARE(f.g->personal.mitarbeiter.size(), 2);
+    }
+
+    // The tray's list shifts during the call (the player deletes an earlier
+    // letter, the night's clean-up): the call still hires the applicant it
+    // talks to, at his salary, and refuses with a message when his letter
+    // is gone.
+    void applicantCallKeepsItsApplicant()
+    {
+        Bewerbung zweite = TelefonFixture::bewerbung(1, 2);
+        zweite.vorname = zweite.nachname = 1;
+        zweite.gehalt1 = 300000;
+        zweite.gehalt2 = 255000;
+        zweite.gehalt3 = 210000;
+        f.g->ablage.bewerbungen.append(zweite);
+        f.g->ablage.bewerbungen.append(TelefonFixture::bewerbung(1, 2));
+        const int vorher = f.g->personal.mitarbeiter.size();
+        // Calls the applicant at this row, the tray loses the letter at
+        // that row, and the talk ends agreeing on the first lower limit.
+        auto gespraech = [this](int anrufen, int geloescht) {
+            WinRand::setScript({ 2 });
+            t->callBewerber(anrufen);
+            QVERIFY(f.g->ablage.entferne(DokumentTyp::Bewerbung, geloescht));
+            for (int k : { 0, 1, 2, 0 })
+                antworte(k);
+            QCOMPARE(t->zustand, Frei);
+        };
+
+        gespraech(1, 0);
+        QCOMPARE(f.g->personal.mitarbeiter.size(), vorher + 1);
+        QCOMPARE(f.g->personal.mitarbeiter.last().gehalt, 255000);
+        QCOMPARE(f.g->personal.mitarbeiter.last().vorname, 1);
+        QCOMPARE(f.g->ablage.bewerbungen.at(0).status, int(Bewerbung::Eingestellt));
+        QCOMPARE(f.g->ablage.bewerbungen.at(1).status, int(Bewerbung::Offen));
+
+        // His letter is deleted while he talks: nobody is hired, and the
+        // player is told why.
+        gespraech(1, 1);
+        QCOMPARE(f.g->personal.mitarbeiter.size(), vorher + 1);
+        QCOMPARE(f.g->ablage.bewerbungen.size(), 1);
+        QVERIFY(t->infoWindow()->isVisible());
+        QCOMPARE(t->infoBox()->m_textLabel->text(),
+                 QStringLiteral("Die Bewerbung liegt nicht mehr in der Ablage. Es wurde niemand eingestellt."));
     }
 
     void applicantCallDrawsTheLetterEachTime()

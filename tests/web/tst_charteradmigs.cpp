@@ -2,11 +2,13 @@
 
 #include "core/tst_game_fixture.h"
 
+#include "platform/debuglog.h"
 #include "platform/paths.h"
 #include "platform/winrand.h"
 #include "routing/pathfinder.h"
 #include "web/admigs.h"
 #include "web/charterboerse.h"
+#include "web/zugfrachtform.h"
 
 #include <memory>
 
@@ -89,13 +91,16 @@ private slots:
         float km = 0;
         const int von = bahnPaar(&nach, &km);
         QVERIFY(von != -1);
+        DebugLog::Capture log;
         const QVector<CharterTicket> a = Charterboerse::angebote(CharterTicket::Bahn, von, nach, g->datum, 10, false);
         QCOMPARE(a.size(), 5);
         const int basis = int(km) * 120;
+        const qint64 fahrzeit = qint64(double(km) / 80 * 3600);
         for (const CharterTicket &t : a) {
             QVERIFY(t.preis >= int(basis * 1.1) - 1 && t.preis <= int(basis * 1.3) + 1);
-            QCOMPARE(t.abfahrt.secsTo(t.ankunft), qint64(double(km) / 80 * 3600));
+            QCOMPARE(t.abfahrt.secsTo(t.ankunft), fahrzeit);
         }
+        QCOMPARE(log.lines().count(QStringLiteral("Zug Fahrtzeit in Sekunden: %1").arg(fahrzeit)), 5);
         QString warum;
         QVERIFY(Charterboerse::angebote(CharterTicket::Bahn, von, von, g->datum, 10, false, &warum).isEmpty());
         QVERIFY(!warum.isEmpty());
@@ -105,6 +110,19 @@ private slots:
         QVERIFY(Charterboerse::angebote(CharterTicket::Bahn, von, nach, g->datum, 10, false, &warum).isEmpty());
         QCOMPARE(warum, QStringLiteral("Für diese Strecke gibt es keine Verbindung."));
         PathFinder::setInstance(pf.get());
+    }
+
+    // The rail page's fill names every city of the table as it scans.
+    void railFillListsTheCityIds()
+    {
+        DebugLog::Capture log;
+        ZugfrachtForm form;
+        QStringList erwartet;
+        for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
+            erwartet << QStringLiteral("City Id: %1").arg(it.key());
+        QStringList gefunden = log.lines().filter(QStringLiteral("City Id: "));
+        QCOMPARE(gefunden, erwartet);
+        QCOMPARE(form.m_vonComboBox->count(), Charterboerse::staedteVon(CharterTicket::Bahn).size());
     }
 
     void bookingMakesTicketLetterAndDebit()

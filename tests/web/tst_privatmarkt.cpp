@@ -5,6 +5,7 @@
 #include "core/privatkostenart.h"
 #include "core/savestream.h"
 #include "platform/winrand.h"
+#include "web/autohaendlerform.h"
 
 #include <QBuffer>
 #include <memory>
@@ -284,6 +285,55 @@ private slots:
         QCOMPARE(pkwJahreskosten(4), 0);
     }
 
+    // The dealer's day step removes and appends cars while the page shows
+    // them: "Kaufen" buys the car the player chose, at its price, or
+    // refuses when it has gone.
+    void carDealerSellsTheCarShown()
+    {
+        start();
+        Autohaendler &a = g->autohaendler;
+        const int jahr = g->datum.year();
+        const Pkw gewaehlt{20, jahr - 2, 1, 30000, 4, 1100000, 0};
+        const Pkw davor{20, jahr - 3, 2, 50000, 2, 900000, 0};
+        const Pkw luxus{22, jahr, 0, 0, 1, 4000000, 2};
+        a.fahrzeuge = { davor, gewaehlt, luxus };
+        g->pkwId = 14;
+        g->pkwBaujahr = jahr;
+        g->privatbank.kontostand = 90000000;
+        AutohaendlerForm form;
+        form.updateAutos(0);
+        QCOMPARE(form.m_autoListWidget->count(), 2);
+        form.m_autoListWidget->setCurrentRow(1);
+        QVERIFY(form.m_buyButton->isEnabled());
+
+        a.fahrzeuge.remove(0);                                 // the day step: one car goes,
+        a.fahrzeuge.append(Pkw{20, jahr - 1, 1, 10000, 7, 1500000, 0}); // another comes
+        const int stand = g->privatbank.kontostand;
+        form.m_buyButton->click();
+        QCOMPARE(g->pkwId, 20);
+        QCOMPARE(g->pkwFarbe, gewaehlt.farbe);
+        QCOMPARE(g->pkwBaujahr, gewaehlt.baujahr);
+        QCOMPARE(g->privatbank.kontostand, stand - (gewaehlt.preis - 2000000));
+        QVERIFY(!a.fahrzeuge.contains(gewaehlt));
+        QVERIFY(a.fahrzeuge.contains(luxus));
+
+        // The car shown has gone before the click: nothing is bought.
+        a.fahrzeuge = { davor, gewaehlt };
+        form.updateAutos(0);
+        form.m_autoListWidget->setCurrentRow(1);
+        a.fahrzeuge = { gewaehlt, luxus };
+        a.fahrzeuge.removeFirst();
+        a.fahrzeuge.append(davor);
+        const int farbeVorher = g->pkwFarbe;
+        const int standVorher = g->privatbank.kontostand;
+        form.m_buyButton->click();
+        QCOMPARE(g->pkwFarbe, farbeVorher);
+        QCOMPARE(g->privatbank.kontostand, standVorher);
+        QCOMPARE(form.m_hinweisLabel->text(), QStringLiteral("Dieses Fahrzeug ist nicht mehr im Angebot."));
+        QVERIFY(!form.m_buyButton->isEnabled());
+        QVERIFY(!form.m_buyButton->isEnabled());
+    }
+
     void stockStaysTwelveAndTradeInIsBooked()
     {
         start();
@@ -304,7 +354,7 @@ private slots:
         QCOMPARE(wert, 2000000);
         g->wohlbefinden = 50;
         g->ansehen = 50;
-        QVERIFY(a.kaufen(0));
+        QVERIFY(a.kaufen(billig));
         QCOMPARE(g->privatbank.kontostand, wert - 1000000);
         QCOMPARE(g->pkwId, 20);
         QCOMPARE(g->pkwFarbe, 3);
@@ -316,8 +366,11 @@ private slots:
 
         // A luxury car the balance cannot cover is refused.
         a.fahrzeuge[1] = Pkw{22, g->datum.year(), 0, 0, 1, 90000000, 2};
-        QVERIFY(!a.kaufen(1));
-        QVERIFY(!a.kaufen(12));
+        QString warum;
+        QVERIFY(!a.kaufen(a.fahrzeuge[1], &warum));
+        QCOMPARE(warum, QStringLiteral("Ihr Privatkonto ist nicht ausreichend gedeckt."));
+        QVERIFY(!a.kaufen(billig, &warum)); // sold: no longer in stock
+        QCOMPARE(warum, QStringLiteral("Dieses Fahrzeug ist nicht mehr im Angebot."));
 
         const QByteArray bytes = block(a);
         Autohaendler l;

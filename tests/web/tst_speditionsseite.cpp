@@ -76,6 +76,15 @@ private slots:
             if (it.key() != alt && it.key() != neu)
                 it->gegruendet = g->datum.addYears(-1);
         QCOMPARE(SpeditionVorlage::neueFilialen(), QStringLiteral("<ul><li>Gießen, Deutschland</li></ul>"));
+
+        // Certificates in the order they were granted, not by their ids.
+        QCOMPARE(SpeditionVorlage::auszeichnungen(), QStringLiteral("<ul></ul>"));
+        g->praemien.grantAuszeichnung(5);
+        g->praemien.grantAuszeichnung(2);
+        QCOMPARE(SpeditionVorlage::auszeichnungen(),
+                 QStringLiteral("<ul><li>%1</li><li>%2</li></ul>")
+                     .arg(SpeditionVorlage::text(Praemien::auszeichnungText(5)),
+                          SpeditionVorlage::text(Praemien::auszeichnungText(2))));
     }
 
     void companyNameIsText()
