@@ -1,6 +1,7 @@
 #pragma once
 
 #include "office/deskpaneldrag.h"
+#include "office/ondemandpart.h"
 #include <QFrame>
 #include <QPixmap>
 
@@ -23,22 +24,7 @@ class StatistikForm;
 // A page's form or window as other windows reach it: the page is built when
 // first asked for (see DesktopFrame::ensurePage).
 template <class T>
-class DesktopPart
-{
-public:
-    DesktopPart(const DesktopFrame *frame, int page, T *const *slot) : m_frame(frame), m_page(page), m_slot(slot) {}
-    DesktopPart(const DesktopPart &) = delete;
-    DesktopPart &operator=(const DesktopPart &) = delete;
-
-    T *get() const;
-    operator T *() const { return get(); }
-    T *operator->() const { return get(); }
-
-private:
-    const DesktopFrame *m_frame;
-    int m_page;
-    T *const *m_slot;
-};
+using DesktopPart = OnDemandPart<DesktopFrame, T>;
 
 // The office computer: a monitor-shaped panel with nine application buttons,
 // clock and date, a power and a maximise button, and a stack of the nine
@@ -71,6 +57,7 @@ public:
     QPushButton *appButton(int page) const;
     // Builds the pages up to and including this one.
     void ensurePage(int page) const;
+    void ensurePart(int page) const { ensurePage(page); }
     // How many pages are built (0 to 9).
     int pagesBuilt() const { return m_built; }
 
@@ -150,10 +137,3 @@ private:
     GameForm *m_gameForm;
     QPixmap m_background;
 };
-
-template <class T>
-T *DesktopPart<T>::get() const
-{
-    m_frame->ensurePage(m_page);
-    return *m_slot;
-}

@@ -85,8 +85,8 @@ OfficeState GameForm::officeState()
     s.hasDocs = g->hasDocs != 0;
     s.pdaAlarm = g->pda.alarmPhase;
     if (auto *screen = dynamic_cast<GameForm *>(g->host)) {
-        if (screen->telefonFrame)
-            s.bellRinging = screen->telefonFrame->klingelt;
+        if (const TelefonFrame *t = screen->telefonFrame.ifBuilt())
+            s.bellRinging = t->klingelt;
     }
     return s;
 }
@@ -117,18 +117,8 @@ void GameForm::build(ProgressForm *progress)
 
     progressStep(progress, tr("Desktop wird initialisiert ..."), -1);
     desktopFrame = new DesktopFrame(this);
-    progressStep(progress, QString(), 20);
-    progressStep(progress, tr("Telefon wird initialisiert ..."), -1);
-    telefonFrame = new TelefonFrame(this);
-    progressStep(progress, QString(), 25);
-    progressStep(progress, tr("Trophäen werden initialisiert ..."), -1);
-    praemienForm = new PraemienForm(this);
-    progressStep(progress, QString(), 30);
-    progressStep(progress, tr("PDA wird initialisiert ..."), -1);
-    pdaFrame = new PdaFrame(this);
-    progressStep(progress, QString(), 40);
-    progressStep(progress, tr("Ablage wird initialisiert ..."), -1);
-    ablageFrame = new AblageFrame(this);
+    if (g)
+        m_beforeStep = connect(g, &Game::signalBeforeStep, this, [this] { ensurePart(DeskParts - 1); });
     progressStep(progress, QString(), 50);
     progressStep(progress, tr("Uhr wird initialisiert ..."), -1);
     clockFrame = new ClockFrame(this);
@@ -222,6 +212,44 @@ void GameForm::build(ProgressForm *progress)
     timerId = startTimer(250);
 }
 
+void GameForm::ensurePart(int part) const
+{
+    auto *self = const_cast<GameForm *>(this);
+    if (m_partsBuilt <= part && m_partsBuilt < DeskParts)
+        desktopFrame->ensurePage(DesktopFrame::Pages - 1);
+    while (self->m_partsBuilt <= part && self->m_partsBuilt < DeskParts) {
+        // Counted first: a part's constructor may already ask for itself.
+        const int next = self->m_partsBuilt++;
+        self->buildPart(next);
+    }
+    if (m_partsBuilt == DeskParts && m_beforeStep)
+        disconnect(self->m_beforeStep);
+}
+
+void GameForm::buildPart(int part)
+{
+    QWidget *w = nullptr;
+    switch (part) {
+    case TelefonPart:
+        w = m_telefonFrame = new TelefonFrame(this);
+        break;
+    case PraemienPart:
+        w = m_praemienForm = new PraemienForm(this);
+        break;
+    case PdaPart:
+        w = m_pdaFrame = new PdaFrame(this);
+        break;
+    default:
+        w = m_ablageFrame = new AblageFrame(this);
+        break;
+    }
+    // Stacked where the screen built it: below the clock, the toolbar, the
+    // pop-ups and the black overlay.
+    w->stackUnder(clockFrame);
+    if (part != PraemienPart && timerId != -1)
+        centerWidget(w, this);
+}
+
 void GameForm::openFirstDocument(QWidget *doc)
 {
     // Placed by the layout when the screen is not yet visible.
@@ -242,9 +270,11 @@ void GameForm::resizeEvent(QResizeEvent *event)
     Game *g = Game::instance();
     if (overlay && overlay->isVisible())
         overlay->setGeometry(rect());
-    centerWidget(ablageFrame, this);
-    centerWidget(telefonFrame, this);
-    centerWidget(pdaFrame, this);
+    for (QWidget *w : {static_cast<QWidget *>(m_ablageFrame), static_cast<QWidget *>(m_telefonFrame),
+                       static_cast<QWidget *>(m_pdaFrame)}) {
+        if (w)
+            centerWidget(w, this);
+    }
     desktopFrame->applyScreenSize(this);
     if (!g || !g->egLizenzGezeigt)
         egLizenzForm->move(W / 2 - egLizenzForm->width() / 2, H / 2 - egLizenzForm->height() / 2 + 10);
@@ -288,7 +318,11 @@ void GameForm::hideEvent(QHideEvent *event)
 
 void GameForm::leaveDispo()
 {
-    if (desktopFrame && desktopFrame->dispoWindow->isVisible())
+    // A dispatch page not built yet has nothing to leave.
+    if (!desktopFrame)
+        return;
+    const DesktopWindow *w = desktopFrame->dispoWindow.ifBuilt();
+    if (w && w->isVisible())
         desktopFrame->dispoForm->leaveDispo();
 }
 

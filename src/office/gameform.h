@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/gamehost.h"
+#include "office/ondemandpart.h"
 
 #include <QWidget>
 
@@ -66,10 +67,18 @@ public:
     QAction *desktopAction = nullptr;
     QAction *ablageAction = nullptr;
     QAction *uhrAction = nullptr;
-    PdaFrame *pdaFrame = nullptr;
-    TelefonFrame *telefonFrame = nullptr;
+    // The telephone, the trophies, the PDA and the mail tray are hidden at
+    // the start and not part of the office's first paint: they are built in
+    // this order when first asked for, or else before the simulation's first
+    // step (after the computer's applications, as when all were built at
+    // once), so that none misses a signal of the running clock.
+    enum DeskPart { TelefonPart, PraemienPart, PdaPart, AblagePart, DeskParts };
+    // Builds the desk parts up to and including this one.
+    void ensurePart(int part) const;
+    const OnDemandPart<GameForm, PdaFrame> pdaFrame{this, PdaPart, &m_pdaFrame};
+    const OnDemandPart<GameForm, TelefonFrame> telefonFrame{this, TelefonPart, &m_telefonFrame};
     DesktopFrame *desktopFrame = nullptr;
-    AblageFrame *ablageFrame = nullptr;
+    const OnDemandPart<GameForm, AblageFrame> ablageFrame{this, AblagePart, &m_ablageFrame};
     ClockFrame *clockFrame = nullptr;
     ToolbarFrame *toolbarFrame = nullptr;
     MessageFrame *messageFrame = nullptr;
@@ -78,7 +87,7 @@ public:
     StatusFrame *statusFrame = nullptr;
     InfoFrame *infoFrame = nullptr;
     TutorialFrame *tutorialFrame = nullptr;
-    PraemienForm *praemienForm = nullptr;
+    const OnDemandPart<GameForm, PraemienForm> praemienForm{this, PraemienPart, &m_praemienForm};
     PraemienInfoFrame *praemienInfoFrame = nullptr;
     InsolvenzForm *insolvenzForm = nullptr;
     KrankmeldungForm *krankmeldungForm = nullptr;
@@ -148,4 +157,12 @@ private:
     // The 22:00 end of the day came while a document (the sick note) held
     // the clock: the evening runs when it is closed.
     bool m_abendWartet = false;
+
+    void buildPart(int part);
+    TelefonFrame *m_telefonFrame = nullptr;
+    PraemienForm *m_praemienForm = nullptr;
+    PdaFrame *m_pdaFrame = nullptr;
+    AblageFrame *m_ablageFrame = nullptr;
+    int m_partsBuilt = 0;
+    QMetaObject::Connection m_beforeStep;
 };

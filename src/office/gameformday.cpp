@@ -33,7 +33,8 @@ void closeDocumentsAndPopups(GameForm &f)
     f.versicherungForm->close();
     f.infoFrame->close();
     f.tutorialFrame->close();
-    f.praemienForm->close();
+    if (QWidget *w = f.praemienForm.ifBuilt())
+        w->close();
     f.praemienInfoFrame->close();
 }
 
@@ -81,11 +82,13 @@ void GameForm::onVersicherungClosed()
 
 void GameForm::closeDeskWidgets()
 {
-    pdaFrame->close();
-    telefonFrame->close();
-    desktopFrame->close();
-    ablageFrame->close();
-    clockFrame->close();
+    // Parts not built yet are not open.
+    for (QWidget *w : {static_cast<QWidget *>(pdaFrame.ifBuilt()), static_cast<QWidget *>(telefonFrame.ifBuilt()),
+                       static_cast<QWidget *>(desktopFrame), static_cast<QWidget *>(ablageFrame.ifBuilt()),
+                       static_cast<QWidget *>(clockFrame)}) {
+        if (w)
+            w->close();
+    }
 }
 
 void GameForm::onKrank()
@@ -174,7 +177,8 @@ void GameForm::onTuerClicked()
     }
     closeDeskWidgets();
     tutorialFrame->close();
-    praemienForm->close();
+    if (QWidget *w = praemienForm.ifBuilt())
+        w->close();
     praemienInfoFrame->close();
     fadeOut();
     g->fastForward(QDateTime(g->datum.addDays(1), QTime(8, 0), Qt::UTC), false);

@@ -352,6 +352,9 @@ void Kunden::save(QDataStream &out)
 void Kunden::load(QDataStream &in)
 {
     const int n = SaveStream::readCount(in, MinBytesKunde);
+    // The count is bounded by the bytes left (of a file); a stream of unknown
+    // length reserves no more than a large company's customers.
+    kunden.reserve(kunden.size() + qMin(n, 1 << 16));
     for (int i = 0; i < n && SaveStream::ok(in); ++i) {
         Kunde k;
         loadKunde(in, k);

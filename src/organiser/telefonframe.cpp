@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QTimer>
 
 static void initTelefonArt()
@@ -102,10 +103,9 @@ QString TelefonFrame::kundenTelefon(int kunde) const
     return Datenbank::stadt.value(k.stadt).vorwahlen + QLatin1Char('-') + k.telefon;
 }
 
-void TelefonFrame::fillTelefonliste()
+void TelefonFrame::drawFahrerNummern()
 {
-    m_fahrerTreeWidget->clear();
-    m_kundenTreeWidget->clear();
+    m_fahrer.clear();
     Game *g = Game::instance();
     if (!g)
         return;
@@ -116,14 +116,31 @@ void TelefonFrame::fillTelefonliste()
         const int r2 = WinRand::rand();
         if (m.beruf != 0 || m.status != Mitarbeiter::Aktiv)
             continue;
-        auto *item = new QTreeWidgetItem(m_fahrerTreeWidget);
-        item->setText(0, Datenbank::nachname.value(m.nachname).name + QStringLiteral(", ")
-                             + Datenbank::vorname.value(m.vorname).name);
-        item->setText(1, QStringLiteral("0170-%1%2").arg(r1 % 9000 + 1000).arg(r2 % 900 + 100));
-        item->setData(0, Qt::UserRole, m.id);
+        m_fahrer.append({m.id, m.nachname, m.vorname, r1, r2});
     }
+}
+
+void TelefonFrame::fillListen()
+{
+    m_listeVeraltet = false;
+    m_fahrerTreeWidget->clear();
+    m_kundenTreeWidget->clear();
+    Game *g = Game::instance();
+    if (!g)
+        return;
+    for (const FahrerEintrag &e : qAsConst(m_fahrer)) {
+        auto *item = new QTreeWidgetItem(m_fahrerTreeWidget);
+        item->setText(0, Datenbank::nachname.value(e.nachname).name + QStringLiteral(", ")
+                             + Datenbank::vorname.value(e.vorname).name);
+        item->setText(1, QStringLiteral("0170-%1%2").arg(e.r1 % 9000 + 1000).arg(e.r2 % 900 + 100));
+        item->setData(0, Qt::UserRole, e.id);
+    }
+    // Finished orders stay listed while they have an invoice.
+    QSet<int> mitRechnung;
+    for (const Rechnung &r : qAsConst(g->rechnungswesen.rechnungen))
+        mitRechnung.insert(r.auftrag);
     for (const Auftrag &a : qAsConst(g->auftragsverwaltung.auftraege)) {
-        if (a.status == Auftragsstatus::Abgeschlossen && !Telefonergebnisse::hatRechnung(*g, a.nummer))
+        if (a.status == Auftragsstatus::Abgeschlossen && !mitRechnung.contains(a.nummer))
             continue;
         auto *item = new QTreeWidgetItem(m_kundenTreeWidget);
         item->setText(0, kundenText(a.frachtdaten.sender));
@@ -141,6 +158,28 @@ void TelefonFrame::fillTelefonliste()
     kopf->setSectionResizeMode(0, QHeaderView::Stretch);
     kopf->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     kopf->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+}
+
+void TelefonFrame::fillTelefonliste()
+{
+    drawFahrerNummern();
+    fillListen();
+}
+
+void TelefonFrame::telefonlisteGeaendert()
+{
+    drawFahrerNummern();
+    if (isVisible())
+        fillListen();
+    else
+        m_listeVeraltet = true;
+}
+
+void TelefonFrame::showEvent(QShowEvent *event)
+{
+    if (m_listeVeraltet)
+        fillListen();
+    QFrame::showEvent(event);
 }
 
 void TelefonFrame::showTelefon()
@@ -186,12 +225,12 @@ void TelefonFrame::onWochenendeMessageBoxClicked()
 
 void TelefonFrame::onDayChanged()
 {
-    fillTelefonliste();
+    telefonlisteGeaendert();
 }
 
 void TelefonFrame::onDataChanged()
 {
-    fillTelefonliste();
+    telefonlisteGeaendert();
 }
 
 void TelefonFrame::onTelefonlisteTabChanged(int)

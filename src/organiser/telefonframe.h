@@ -46,6 +46,7 @@ public:
     DesktopWindow *infoWindow() const { return m_infoWindow; }
     SimpleMessageBox *infoBox() const { return m_infoBox; }
 
+    // Draws the drivers' numbers and refills the phone book now.
     void fillTelefonliste();
     void fillEntgangeneAnrufe();
     void showTelefon();
@@ -114,8 +115,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // A change of the data behind the phone book: the numbers are drawn at
+    // once (the random sequence stays the game's), the lists are refilled
+    // now if the telephone is open, else once when it is next shown.
+    void telefonlisteGeaendert();
+    void drawFahrerNummern();
+    void fillListen();
     // Loads a script, fills its placeholders and starts it; shows the
     // telephone on the conversation tab in every case.
     void starte(int art, const QString &skript, const Dialogplatzhalter &werte);
@@ -129,6 +137,18 @@ private:
     void repaintOffice();
     QString kundenText(int kunde) const;
     QString kundenTelefon(int kunde) const;
+
+    // The listed drivers with the numbers of the last draw.
+    struct FahrerEintrag
+    {
+        int id;
+        int nachname;
+        int vorname;
+        int r1;
+        int r2;
+    };
+    QVector<FahrerEintrag> m_fahrer;
+    bool m_listeVeraltet = false;
 
     DeskPanelDrag m_drag;
     QPixmap m_background;

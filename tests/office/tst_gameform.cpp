@@ -213,7 +213,9 @@ private slots:
         QCOMPARE(form->toolbarFrame->state(), int(SlideState::Hidden));
         form->updatePanels(QPoint(1276, 500)); // W - 4
         QCOMPARE(form->toolbarFrame->state(), int(SlideState::SlidingIn));
-        QTRY_COMPARE_WITH_TIMEOUT(form->toolbarFrame->state(), int(SlideState::Shown), 2000);
+        // Generous: the game's first step builds the desk's hidden parts
+        // meanwhile, and a loaded machine slows the slide's timer.
+        QTRY_COMPARE_WITH_TIMEOUT(form->toolbarFrame->state(), int(SlideState::Shown), 10000);
         form->updatePanels(QPoint(1193, 500)); // over the toolbar: stays
         QCOMPARE(form->toolbarFrame->state(), int(SlideState::Shown));
         form->updatePanels(QPoint(1192, 500)); // at its left edge

@@ -108,9 +108,20 @@ private slots:
         f.auftrag().status = Auftragsstatus::Abgeschlossen;
         t->fillTelefonliste();
         QCOMPARE(t->m_kundenTreeWidget->topLevelItemCount(), 1);
+        // A change while the telephone is closed draws the numbers at once
+        // and refills the lists when it is shown; while open, at once.
         f.g->rechnungswesen.rechnungen.clear();
+        WinRand::setScript({ 4321, 65, 0, 0, 0, 0 });
         emit f.g->auftragsverwaltung.signalDataChanged();
+        QCOMPARE(WinRand::scriptRemaining(), 0);
+        QCOMPARE(t->m_kundenTreeWidget->topLevelItemCount(), 1);
+        t->show();
         QCOMPARE(t->m_kundenTreeWidget->topLevelItemCount(), 0);
+        QCOMPARE(t->m_fahrerTreeWidget->topLevelItem(0)->text(1), QStringLiteral("0170-5321165"));
+        f.auftrag().status = Auftragsstatus::Geplant;
+        emit f.g->auftragsverwaltung.signalDataChanged();
+        QCOMPARE(t->m_kundenTreeWidget->topLevelItemCount(), 1);
+        t->hide();
     }
 
     void officeHours_data()

@@ -156,6 +156,11 @@ void TestMapView::cachedDrawingShowsWhatPlainDrawingShows()
             previous.isNull() || differingPixels(previous, plain, tolerance, &largest) > 0;
         previous = plain;
         QVERIFY2(changed, step);
+        // After a zoom step the earlier scale's tiles stand in scaled; the
+        // frames after it fill in the new scale's, and the picture settles.
+        for (int frame = 0; frame < 100 && s.cached->showsStandIns(); ++frame)
+            picture(*s.cached);
+        QVERIFY2(!s.cached->showsStandIns(), step);
         // Twice: once painting the missing tiles, once from the tiles alone.
         for (int pass = 0; pass < 2; ++pass) {
             const QImage cached = picture(*s.cached);
@@ -184,6 +189,9 @@ void TestMapView::cachedDrawingShowsWhatPlainDrawingShows()
     moveBoxes(7);
     check("boxes moved");
     zoom(1.05);
+    // The frame after the step paints no band of the new scale's tiles.
+    picture(*s.cached);
+    QVERIFY(s.cached->showsStandIns());
     check("zoomed in");
     moveBoxes(3);
     check("boxes moved after zooming in");
