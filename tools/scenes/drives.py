@@ -122,12 +122,31 @@ def chase_main(name, duration, speed, kind):
         officer.box('police' if police else 'bag_blue', 0, 1.9, 0, 0.3, 0.08, 0.3)
         o = s.node('3dobjects_figuren_kontrolleur_layer0', officer, (7.6, 0, 4.0))
         o.env[2] = [(0.0, 6.0), (duration / 2, -2.0), (duration, 6.0)]
+        # the check's signs: a raised stop board on the check vehicle's roof
+        # towards the stopped truck, and a roadside board with a stop disc
+        # facing the camera of the scene (behind the truck for the police,
+        # ahead of it for the freight office)
+        band = 'police' if police else 'bag_blue'
         sign = Mesh()
-        sign.cylinder('steel', 'y', (0, 1.2, 0), 0.05, 2.4, n=6)
-        sign.box('white', 0, 1.7, 0, 1.0, 0.8, 0.04)
-        sign.panel_z('police' if police else 'bag_blue', -0.03, 0, 1.8, 0.8, 0.5, -1)
-        sign.cylinder('red', 'z', (0, 2.7, 0), 0.4, 0.04, n=16)
-        s.node('3dobjects_scenes_kontrolle_schild_layer0', sign, (7.8, 0, -30))
+        vz = 14.0
+        board_y = 1.75 if police else 2.5
+        sign.box('black', 5.6, board_y, vz - 0.8, 0.1, 0.3, 0.1)
+        sign.box('black', 5.6, board_y + 0.3, vz - 0.85, 1.5, 0.62, 0.08)
+        sign.panel_z('red_glow', vz - 0.91, 5.6, board_y + 0.36, 1.3, 0.5, -1)
+        sign.panel_z('white', vz - 0.93, 5.6, board_y + 0.54, 1.0, 0.14, -1)
+        face = -1 if police else 1
+        sx, sz = (9.4, -8.0) if police else (9.6, 20.0)
+        sign.cylinder('steel', 'y', (sx - 0.7, 1.3, sz), 0.06, 2.6, n=6)
+        sign.cylinder('steel', 'y', (sx + 0.7, 1.3, sz), 0.06, 2.6, n=6)
+        sign.box('white', sx, 1.5, sz, 2.0, 1.2, 0.05)
+        sign.panel_z(band, sz + face * 0.03, sx, 1.55, 1.8, 0.45, face)
+        sign.panel_z('arrow_board', sz + face * 0.03, sx, 2.1, 1.8, 0.5, face)
+        sign.cylinder('red', 'z', (sx, 3.4, sz), 0.55, 0.05, n=20)
+        sign.cylinder('white', 'z', (sx, 3.4, sz + face * 0.035), 0.36, 0.02, n=20)
+        for i in range(3):
+            sign.panel_z('blink', sz + face * 0.06, sx - 0.6 + i * 0.6, 2.2, 0.28, 0.28, face)
+        s.node('3dobjects_scenes_kontrolle_schild_layer0', sign)
+        s.sequence = True
         cones = Mesh()
         for i in range(8):
             cones.cylinder('orange', 'y', (7.8 - i * 0.5, 0.35, -40 + i * 5), 0.2, 0.7, n=8, r2=0.04)
@@ -142,9 +161,18 @@ def chase_main(name, duration, speed, kind):
             lamp.box('blink', x, 0.8, -16.0, 0.18, 0.14, 0.05)
         s.node('3dobjects_verhicles_warnblinker_layer0', lamp, (1.8, 0, 0.0))
         if kind == 'engine':
+            # soft puffs on planes facing the camera's side (it stays ahead of
+            # the truck), furthest first: crossed planes would cut each other's
+            # soft edges, since blended smoke still writes depth
             smoke = Mesh()
-            for i in range(4):
-                smoke.billboard('smoke', 0.3 * i, 3.0 + i * 1.6, -0.4 * i, 2.0 + i, 2.0 + i)
+            puffs = []
+            for i in range(9):
+                size = 1.6 + 0.55 * i
+                puffs.append((-0.45 * i - 0.1 * (i % 2), 0.35 * math.sin(i * 1.9) + 0.12 * i, 3.2 + 0.95 * i, size))
+            for z, x, y, size in sorted(puffs):
+                h = size / 2
+                smoke.quad('smoke', (x - h, y - h, z), (x - h, y + h, z), (x + h, y + h, z), (x + h, y - h, z),
+                           n=(0, 0, 1), uv=(1, 1))
             sm = s.node('3dobjects_scenes_rauch_layer0', smoke, (1.8, 0, 2.5))
             sm.env[7] = [(0.0, 0.6), (duration / 2, 1.4), (duration, 0.8)]
         else:

@@ -201,7 +201,7 @@ def house_mesh(house, stage, lit):
 def home_bg(name, house, stage, hour=3):
     s = Scene(name, hour)
     lit = hour == 3
-    sky(s)
+    sky(s, hour)
     ground(s)
     hm, depth = house_mesh(house, stage, lit)
     s.node('3dobjects_scenes_szene_privathaus%d_haus_layer0' % house, hm, (0, 0, 6))
@@ -439,16 +439,30 @@ def interior(name, house, stage, duration):
     room.quad(wall_key, (x1, 0, z0), (x1, h, z0), (x0, h, z0), (x0, 0, z0), n=(0, 0, 1))
     room.quad('ceiling', (x0, h, z1), (x0, h, z0), (x1, h, z0), (x1, h, z1), n=(0, -1, 0))
     for x in (-w / 4, w / 4):
-        room.panel_z('lit_window', z1 - 0.03, x, 0.9, 1.6, 1.4, -1)
+        room.panel_z('night_window', z1 - 0.03, x, 0.9, 1.6, 1.4, -1)
     room.box('white', 0, 0, z1 - 0.06, w, 0.1, 0.04)
     stem = 'privathaus%d' % house + ('_stufe%d' % (stage + 1) if house < 3 else '')
     s.node('3dobjects_scenes_szene_inside_%s_raum_layer0' % stem, room)
     furn = Mesh()
     base_furniture(furn, w, d)
     s.node('3dobjects_scenes_szene_inside_%s_sofa_layer0' % stem, furn)
+    # the evening's lamps: ceiling lights along the room, a standard lamp in
+    # the front corner and wall lights by the windows, each with its glow
     lamp = Mesh()
-    lamp.cylinder('white', 'y', (0, h - 0.15, 0), 0.3, 0.15, n=12, r2=0.15)
-    lamp.box('glow', 0, h - 0.26, 0, 0.4, 0.04, 0.4)
+    xs = (-w / 4, w / 4) if w > 10 else (0.0,)
+    for x in xs:
+        lamp.cylinder('lampshade', 'y', (x, h - 0.2, 0), 0.34, 0.22, n=12, r2=0.16)
+        lamp.cylinder('chrome', 'y', (x, h - 0.05, 0), 0.02, 0.1, n=6, caps=False)
+        lamp.billboard('glow', x, h - 0.9, 0, 1.8, 0.9)
+    fx, fz = w / 2 - 0.45, -d / 2 + 0.6
+    lamp.cylinder('chrome', 'y', (fx, 0.02, fz), 0.18, 0.04, n=10)
+    lamp.cylinder('chrome', 'y', (fx, 0.8, fz), 0.025, 1.5, n=6, caps=False)
+    lamp.cylinder('lampshade', 'y', (fx, 1.68, fz), 0.26, 0.36, n=12, r2=0.16)
+    lamp.billboard('glow', fx, 1.1, fz, 1.4, 1.3)
+    for x in (-w / 2 + 0.06, w / 2 - 0.06):
+        sgn = 1 if x < 0 else -1
+        lamp.box('lampshade', x + sgn * 0.08, 1.85, d / 6, 0.16, 0.3, 0.3)
+        lamp.billboard('glow', x + sgn * 0.35, 1.6, d / 6, 0.7, 0.9)
     s.node('3dobjects_scenes_szene_inside_%s_lampe_layer0' % stem, lamp)
     for num, word, houses in IN_ITEMS:
         if houses[house - 1] != 'y':

@@ -55,11 +55,20 @@ PAL = {
     'glow': (255, 236, 170), 'blink': (255, 170, 40), 'blue_light': (60, 120, 255),
     'smoke': (70, 70, 72), 'lit_window': (255, 214, 140), 'sky': (150, 196, 236),
     'streetlamp': (255, 220, 150), 'red_glow': (255, 60, 40),
+    'night_window': (255, 255, 255), 'sun': (255, 246, 214), 'moon': (226, 230, 240),
+    'star': (200, 206, 226), 'haze': (0, 0, 0), 'haze2': (0, 0, 0),
+    'hull_ship': (44, 56, 78), 'hull_red': (150, 46, 40), 'arrow_board': (22, 22, 24),
+    'lampshade': (250, 232, 190),
 }
 
 # Surfaces that give light rather than take it: their colour is emission.
 EMISSIVE = {'glow', 'blink', 'blue_light', 'smoke', 'lamp', 'taillamp', 'indicator',
-            'lit_window', 'sky', 'streetlamp', 'red_glow'}
+            'lit_window', 'sky', 'streetlamp', 'red_glow', 'night_window', 'sun', 'moon', 'star',
+            'haze', 'haze2', 'lampshade'}
+# Lit surfaces that also give back the warm light of a room's lamps (a
+# ceiling only sees the lamps, never the scene's sun): added emission.
+ROOM_GLOW = {'ceiling': (150, 140, 122), 'wall': (46, 40, 30), 'wall2': (46, 40, 30),
+             'wall3': (46, 40, 30)}
 # Blended additively in the transparent pass (smoke is not: its texture
 # has alpha, so it darkens what lies behind it).
 ADDITIVE = {'glow', 'blue_light', 'red_glow'}
@@ -88,10 +97,14 @@ for _m, (_p, _d, _t) in MAKER.items():
 # Light of the hour (1 morning and midday, 2 afternoon, 3 evening and night):
 # ambient, light colour, sun heading and elevation (radians), sky colour.
 HOURS = {
-    1: ((0.42, 0.43, 0.46), (0.84, 0.83, 0.78), (0.5, 0.9), (146, 192, 234)),
-    2: ((0.38, 0.33, 0.28), (0.95, 0.78, 0.56), (-0.9, 0.4), (226, 176, 126)),
-    3: ((0.17, 0.18, 0.27), (0.30, 0.34, 0.52), (0.3, 0.6), (22, 28, 56)),
+    1: ((0.44, 0.45, 0.49), (0.86, 0.85, 0.80), (0.7, 0.75), (118, 170, 228)),
+    2: ((0.40, 0.36, 0.31), (0.98, 0.84, 0.62), (-0.9, 0.42), (128, 164, 212)),
+    3: ((0.17, 0.18, 0.27), (0.30, 0.34, 0.52), (0.3, 0.6), (14, 18, 40)),
 }
+# The sky's lighter bands towards the horizon (morning haze, golden
+# afternoon, the last glow of the evening), lower band first.
+HAZE = {1: ((206, 224, 240), (160, 196, 234)), 2: ((238, 212, 170), (172, 186, 208)),
+        3: ((34, 40, 70), (22, 26, 54))}
 # Scenes without an hour of their own (main scenes drawn under a
 # background's light, interiors): their own light is the day's.
 INTERIOR_LIGHT = ((0.46, 0.44, 0.42), (0.72, 0.70, 0.64), (0.5, 0.9))
@@ -242,6 +255,29 @@ class Mesh:
                     a, b = P(t, angs[i], rad), P(t, angs[(i + 1) % n], rad)
                     axisn = {'x': (sgn, 0, 0), 'y': (0, sgn, 0), 'z': (0, 0, sgn)}[axis]
                     self.tri(ck, ctr, a, b, [axisn] * 3, out=axisn)
+
+    def sphere(self, key, c, rx, ry, rz, seg=10, rings=6):
+        """An ellipsoid with smooth normals (a tree's crown, a lamp's globe)."""
+        def P(i, j):
+            th, ph = 2 * math.pi * i / seg, math.pi * j / rings
+            return (c[0] + rx * math.sin(ph) * math.cos(th), c[1] + ry * math.cos(ph),
+                    c[2] + rz * math.sin(ph) * math.sin(th))
+
+        def N(i, j):
+            p = P(i, j)
+            return vnorm(((p[0] - c[0]) / (rx * rx), (p[1] - c[1]) / (ry * ry), (p[2] - c[2]) / (rz * rz)))
+
+        for j in range(rings):
+            for i in range(seg):
+                a, b, cc, d = P(i, j), P(i + 1, j), P(i + 1, j + 1), P(i, j + 1)
+                na, nb, nc, nd = N(i, j), N(i + 1, j), N(i + 1, j + 1), N(i, j + 1)
+                mid = vnorm(vsub(P(i + 0.5, j + 0.5), c))
+                if j == 0:
+                    self.tri(key, a, cc, d, [na, nc, nd], out=mid)
+                elif j == rings - 1:
+                    self.tri(key, a, b, cc, [na, nb, nc], out=mid)
+                else:
+                    self.quad(key, a, b, cc, d, n=mid, normals=[na, nb, nc, nd])
 
     def plane(self, key, cx, cy, cz, sx, sz):
         x0, x1 = cx - sx / 2, cx + sx / 2

@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from kit import PAL, EMISSIVE, ADDITIVE, SPECULAR, PAINT_SPECULAR, HOURS, Node  # noqa: E402
+from kit import PAL, EMISSIVE, ADDITIVE, SPECULAR, PAINT_SPECULAR, HOURS, HAZE, ROOM_GLOW, Node  # noqa: E402
 import textures as TX  # noqa: E402
 from drives import cockpit_main, chase_main  # noqa: E402
 from places import roadside_bg, site_bg, site_main, depot_bg, depot_main  # noqa: E402
@@ -115,11 +115,13 @@ def surface_colours(cname, scene):
     if cname == 'sky':
         hour = scene.hour or 1
         return (0, 0, 0, 255), HOURS[hour][3], 0
+    if cname in ('haze', 'haze2'):
+        return (0, 0, 0, 255), HAZE[scene.hour or 1][cname == 'haze2'], 0
     rgb = PAL.get(cname, (255, 255, 255))
     if cname in EMISSIVE:
         return (0, 0, 0, 255), rgb, 0
     spec = SPECULAR.get(cname, PAINT_SPECULAR if cname.startswith('paint_') else 0)
-    return rgb + (255,), (0, 0, 0), spec
+    return rgb + (255,), ROOM_GLOW.get(cname, (0, 0, 0)), spec
 
 
 def export(name, key, scene, out_dir):

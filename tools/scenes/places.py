@@ -9,16 +9,56 @@ import vehicles as V
 ROAD_LEN = 2400
 
 
-def sky(s):
+def sky(s, hour=1):
+    """The sky box with lighter bands towards the horizon; at night a moon
+    and stars."""
     m = Mesh()
     r = 1400
     lo = -60
-    for (a, b, c, d, n) in [((-r, lo, r), (-r, r, r), (r, r, r), (r, lo, r), (0, 0, -1)),
-                            ((r, lo, -r), (r, r, -r), (-r, r, -r), (-r, lo, -r), (0, 0, 1)),
-                            ((r, lo, r), (r, r, r), (r, r, -r), (r, lo, -r), (-1, 0, 0)),
-                            ((-r, lo, -r), (-r, r, -r), (-r, r, r), (-r, lo, r), (1, 0, 0)),
-                            ((-r, r, r), (-r, r, -r), (r, r, -r), (r, r, r), (0, -1, 0))]:
-        m.quad('sky', a, b, c, d, n=n, uv=(1, 1))
+
+    def ring(key, rr, y0, y1):
+        for (a, b, n) in [((-rr, rr), (rr, rr), (0, 0, -1)), ((rr, -rr), (-rr, -rr), (0, 0, 1)),
+                          ((rr, rr), (rr, -rr), (-1, 0, 0)), ((-rr, -rr), (-rr, rr), (1, 0, 0))]:
+            m.quad(key, (a[0], y0, a[1]), (a[0], y1, a[1]), (b[0], y1, b[1]), (b[0], y0, b[1]), n=n, uv=(1, 1))
+
+    def band(key, rr, y0, y1, n=32):
+        # round, so the band's edge stays level all round the horizon
+        for i in range(n):
+            a0, a1 = 2 * math.pi * i / n, 2 * math.pi * (i + 1) / n
+            p0 = (math.sin(a0) * rr, math.cos(a0) * rr)
+            p1 = (math.sin(a1) * rr, math.cos(a1) * rr)
+            mid = (a0 + a1) / 2
+            m.quad(key, (p0[0], y0, p0[1]), (p0[0], y1, p0[1]), (p1[0], y1, p1[1]), (p1[0], y0, p1[1]),
+                   n=(-math.sin(mid), 0, -math.cos(mid)), uv=(1, 1))
+
+    ring('sky', r, lo, r)
+    m.quad('sky', (-r, r, r), (-r, r, -r), (r, r, -r), (r, r, r), n=(0, -1, 0), uv=(1, 1))
+    band('haze2', r - 40, lo, 430)
+    band('haze', r - 50, lo, 190)
+    if hour == 3:
+        # a moon and a scatter of stars, in front of the bands
+        mx, my, mz = -400.0, 620.0, r - 20
+        for i in range(16):
+            a0, a1 = 2 * math.pi * i / 16, 2 * math.pi * (i + 1) / 16
+            m.tri('moon', (mx, my, mz), (mx + 38 * math.cos(a0), my + 38 * math.sin(a0), mz),
+                  (mx + 38 * math.cos(a1), my + 38 * math.sin(a1), mz), out=(0, 0, -1))
+        for i in range(140):
+            u = ((i * 7919) % 997) / 997.0
+            v = ((i * 104729) % 991) / 991.0
+            side = i % 5
+            q = 3.0 + (i % 3) * 1.5
+            if side == 4:       # the roof of the box
+                x, z = (u - 0.5) * 2 * r * 0.95, (v - 0.5) * 2 * r * 0.95
+                m.quad('star', (x, r - 15, z), (x, r - 15, z + q), (x + q, r - 15, z + q), (x + q, r - 15, z),
+                       n=(0, -1, 0), uv=(1, 1))
+            else:
+                t = (u - 0.5) * 2 * r * 0.95
+                y = 560 + v * (r - 600)
+                d = r - 15
+                pts = {0: ((t, y, d), (t + q, y, d), (0, 0, -1)), 1: ((t, y, -d), (t + q, y, -d), (0, 0, 1)),
+                       2: ((d, y, t), (d, y, t + q), (-1, 0, 0)), 3: ((-d, y, t), (-d, y, t + q), (1, 0, 0))}[side]
+                a, b, n = pts
+                m.quad('star', a, (a[0], a[1] + q, a[2]), (b[0], b[1] + q, b[2]), b, n=n, uv=(1, 1))
     s.node('3dobjects_scenes_himmel_skydome_layer0', m)
 
 
@@ -29,12 +69,18 @@ def ground(s, colour='grass', size=2600, y=-0.15, name='3dobjects_scenes_gelaend
 
 
 def tree_into(m, x, z, h=7.0, kind=0):
-    m.cylinder('trunk', 'y', (x, h * 0.2, z), 0.22, h * 0.4, n=6, caps=False)
-    if kind == 0:       # broadleaf: two stacked frustums
-        m.cylinder('leaves', 'y', (x, h * 0.5, z), h * 0.14, h * 0.22, n=8, r2=h * 0.3, caps=False)
-        m.cylinder('leaves2', 'y', (x, h * 0.77, z), h * 0.3, h * 0.32, n=8, r2=h * 0.08, caps='top')
-    else:               # conifer
-        m.cylinder('hedge', 'y', (x, h * 0.62, z), h * 0.2, h * 0.75, n=8, r2=0.05)
+    """A broadleaf (kind 0: a round crown of three overlapping balls over a
+    bare trunk) or a conifer (tiers of cones)."""
+    if kind == 0:
+        m.cylinder('trunk', 'y', (x, h * 0.27, z), 0.26, h * 0.54, n=7, caps=False, r2=0.18)
+        r = h * 0.3
+        m.sphere('leaves', (x, h * 0.66, z), r, r * 0.9, r, seg=10, rings=6)
+        m.sphere('leaves2', (x + r * 0.45, h * 0.56, z - r * 0.3), r * 0.68, r * 0.6, r * 0.68, seg=8, rings=5)
+        m.sphere('leaves2', (x - r * 0.4, h * 0.78, z + r * 0.35), r * 0.62, r * 0.58, r * 0.62, seg=8, rings=5)
+    else:
+        m.cylinder('trunk', 'y', (x, h * 0.14, z), 0.22, h * 0.28, n=6, caps=False)
+        for i, (y0, rad, ln) in enumerate(((0.22, 0.24, 0.42), (0.45, 0.19, 0.36), (0.66, 0.13, 0.34))):
+            m.cylinder('hedge', 'y', (x, h * (y0 + ln / 2), z), h * rad, h * ln, n=10, r2=h * 0.02)
 
 
 def hills(s, hour):
@@ -157,7 +203,7 @@ def road(s, variant, hour):
 def roadside_bg(name, hour, variant):
     from kit import Scene
     s = Scene(name, hour)
-    sky(s)
+    sky(s, hour)
     ground(s)
     hills(s, hour)
     road(s, variant, hour)
@@ -223,26 +269,53 @@ def lamp_posts(s, name, pts, hour, h=8.0):
         s.node(name.replace('_layer0', '_licht_layer0'), g)
 
 
-def container_stack(m, x, z, cols, rows, high, seed=0, along_x=True):
-    keys = ['container1', 'container2', 'container3', 'container4', 'container5']
+CONTAINER_KEYS = ['container1', 'container2', 'container3', 'container4', 'container5']
+
+
+def container(m, key, x, y, z, along_x=True, length=12.2):
+    """One box container: the body, a darker frame at its doors and
+    corner posts, so a stack reads as single boxes."""
+    w, h = 2.44, 2.59
+    if along_x:
+        m.box(key, x, y, z, length - 0.1, h - 0.06, w - 0.08)
+        for ex in (-1, 1):
+            m.box('steel', x + ex * (length / 2 - 0.06), y, z, 0.12, h, w)
+    else:
+        m.box(key, x, y, z, w - 0.08, h - 0.06, length - 0.1)
+        for ez in (-1, 1):
+            m.box('steel', x, y, z + ez * (length / 2 - 0.06), w, h, 0.12)
+
+
+def container_stack(m, x, z, cols, rows, high, seed=0, along_x=True, gap=0.8):
+    """cols x rows stacks of up to high containers, each stack of its own
+    height, the boxes of varied colours, lanes between the rows."""
     for c in range(cols):
         for r in range(rows):
-            hh = 1 + ((c * 7 + r * 3 + seed) % high)
+            hh = 1 + ((c * 7 + r * 3 + seed * 5 + (c * r) % 3) % high)
             for k in range(hh):
-                key = keys[(c * 3 + r * 5 + k + seed) % 5]
+                key = CONTAINER_KEYS[(c * 7 + r * 11 + k * 3 + seed + (c + k) * r) % 5]
                 if along_x:
-                    m.box(key, x + c * 12.5, k * 2.6, z + r * 2.6, 12.2, 2.59, 2.44)
+                    container(m, key, x + c * (12.2 + gap), k * 2.6, z + r * (2.44 + gap * 0.4), True)
                 else:
-                    m.box(key, x + c * 2.6, k * 2.6, z + r * 12.5, 2.44, 2.59, 12.2)
+                    container(m, key, x + c * (2.44 + gap * 0.4), k * 2.6, z + r * (12.2 + gap), False)
 
 
 def site_bg(name, kind, hour=1):
     from kit import Scene
     s = Scene(name, hour)
-    sky(s)
-    ground(s, 'grass')
+    sky(s, hour)
+    if kind == 'port':
+        # the land ends at the quay: the water lies lower beyond it
+        g = Mesh()
+        g.plane('grass', 0, -0.15, -615, 2600, 1370)
+        s.node('3dobjects_scenes_gelaende_boden_layer0', g)
+    else:
+        ground(s, 'grass')
     yard = Mesh()
-    yard.plane('asphalt' if kind != 'airport' else 'concrete', 0, -0.05, 10, 160, 140)
+    if kind == 'port':
+        yard.plane('asphalt', 0, -0.05, -25, 160, 70)          # up to the quay's paving
+    else:
+        yard.plane('asphalt' if kind != 'airport' else 'concrete', 0, -0.05, 10, 160, 140)
     s.node('3dobjects_scenes_gelaende_hof_layer0', yard)
     trees = Mesh()
     for i in range(10):
@@ -311,28 +384,38 @@ def site_bg(name, kind, hour=1):
         lamp_posts(s, '3dobjects_scenes_bahnhof_masten_layer0', [(-25, -40), (-25, 40), (-25, 110)], hour, 12)
     elif kind == 'port':
         water = Mesh()
-        water.plane('water', 0, -2.0, 420, 2600, 700)
+        water.plane('water', 0, -2.0, 735, 2600, 1330)
         s.node('3dobjects_scenes_hafen_wasser_layer0', water)
         quay = Mesh()
         quay.box('concrete', 0, -2.2, 70, 600, 2.15, 1.0)
+        quay.box('black', 0, -2.1, 70.55, 600, 0.5, 0.1)                          # fenders
         for x in range(-280, 300, 20):
             quay.cylinder('black', 'y', (x, 0.3, 69), 0.3, 0.6, n=8)           # bollards
         quay.plane('concrete', 0, -0.04, 40, 600, 60)
+        quay.plane('crane', 0, -0.02, 68.6, 600, 0.3)                           # edge line
         for x in (-6, 22):
             quay.box('rail', x, -0.04, 40, 0.12, 0.1, 600)
         s.node('3dobjects_scenes_hafen_kai_layer0', quay)
+        # the ship lies along the quay to the right, open water on the left
         ship = Mesh()
-        ship.box('metal_red', 0, -2.5, 0, 32, 9.0, 200, top='steel')
+        ship.box('hull_red', 0, -2.5, 0, 30, 1.5, 160)
+        ship.box('hull_ship', 0, -1.0, 0, 32, 7.5, 160, top='steel')
+        bow_y0, bow_y1 = -1.0, 6.5
+        ship.tri('steel', (-16, bow_y1, 80), (0, bow_y1, 94), (16, bow_y1, 80), out=(0, 1, 0))
+        for sgn in (-1, 1):
+            ship.quad('hull_ship', (sgn * 16, bow_y0, 80), (sgn * 16, bow_y1, 80), (0, bow_y1, 94), (0, bow_y0, 94),
+                      n=(sgn * 0.66, 0, 0.75))
         deck = Mesh()
-        container_stack(deck, -13, -75, 10, 12, 3, seed=3, along_x=False)
+        container_stack(deck, -12.5, -60, 9, 9, 3, seed=3, along_x=False, gap=0.5)
         ship.add(deck, 0, 6.5, 0)
-        ship.box('white', 0, 6.5, -88, 28, 14, 12)
-        ship.panel_z('window', -81.97, 0, 16, 26, 2.0, 1)
-        s.node('3dobjects_scenes_hafen_schiff_layer0', ship, (0, 0, 90), (math.pi / 2, 0, 0))
+        ship.box('white', 0, 6.5, -72, 26, 14, 12)
+        ship.panel_z('window', -65.97, 0, 16, 24, 2.0, 1)
+        ship.box('metal_red', 0, 20.5, -74, 5, 6, 5)
+        s.node('3dobjects_scenes_hafen_schiff_layer0', ship, (70, 0, 92), (math.pi / 2, 0, 0))
         stacks = Mesh()
-        container_stack(stacks, -100, -8, 4, 5, 4, seed=1)
-        container_stack(stacks, -100, 18, 4, 3, 3, seed=4)
-        container_stack(stacks, 40, -30, 4, 6, 3, seed=2)
+        container_stack(stacks, -62, 18, 4, 4, 3, seed=1)
+        container_stack(stacks, -62, -8, 4, 3, 3, seed=4)
+        container_stack(stacks, 45, -26, 4, 5, 4, seed=2)
         s.node('3dobjects_scenes_hafen_container_layer0', stacks)
         lamp_posts(s, '3dobjects_scenes_hafen_masten_layer0', [(-40, 10), (40, 10), (-90, 60), (90, 60)], hour, 25)
     else:
@@ -391,7 +474,7 @@ def site_main(name, kind, duration):
         s.node('3dobjects_scenes_flughafen_ulds_layer0', uld)
         lift = s.node('3dobjects_scenes_flughafen_hubwagen_layer0', loader, (-6, 0, 56.5), (math.pi / 2, 0, 0))
         lift.env[1] = [(0.0, 0.0), (duration / 2, 2.4), (duration, 0.0)]
-        cam = ([(30, 8, 10), (18, 12, 30), (-25, 10, 25)], [(5, 2, 40), (-5, 4, 55), (-5, 5, 58)])
+        cam = ([(30, 12, 8), (18, 13, 30), (-25, 10, 25)], [(5, 2, 40), (-5, 4, 55), (-5, 5, 58)])
     elif kind == 'port':
         heading_layers(s, models(), 6, 30, -math.pi / 2)
         crane = Mesh()
@@ -413,7 +496,8 @@ def site_main(name, kind, duration):
         spreader = s.node('3dobjects_scenes_hafen_spreader_layer0', box, (0, 14, 62))
         spreader.env[1] = [(0.0, 24.0), (duration / 2, 4.0), (duration, 24.0)]
         spreader.env[0] = [(0.0, 40.0), (duration, 0.0)]
-        cam = ([(-60, 14, -22), (-40, 18, -26), (30, 20, -20)], [(4, 6, 45), (6, 8, 50), (0, 8, 50)])
+        # raised over the yard: quay edge, water, crane and stacks in one view
+        cam = ([(-40, 22, -30), (-20, 26, -34), (40, 24, -30)], [(0, 2, 70), (10, 4, 70), (10, 4, 70)])
     elif kind == 'station':
         heading_layers(s, models(), -10, -40, 0.0)
         train = Mesh()
@@ -451,7 +535,7 @@ def site_main(name, kind, duration):
 def depot_bg(name, size, stage, hour=1):
     from kit import Scene
     s = Scene(name, hour)
-    sky(s)
+    sky(s, hour)
     ground(s)
     yard = Mesh()
     yard.plane('asphalt', 0, -0.05, 30, 140, 110)
@@ -465,14 +549,15 @@ def depot_bg(name, size, stage, hour=1):
     s.node('3dobjects_scenes_depot_lagerhalle_layer0', hall, (0, 0, 84))
     s.node('3dobjects_scenes_depot_buero_layer0',
            office_mesh(18 + 4 * stage, 6.4 + 3.2 * (size + (stage > 1)), 11, 'plaster' if size < 2 else 'brick',
-                       hour == 3), (-hall_w / 2 - 16, 0, 76))
+                       hour == 3), (-hall_w / 2 - 15, 0, 76))
     sign = Mesh()
     for x in (-2.2, 2.2):
         sign.cylinder('steel', 'y', (x, 3.5, 0), 0.12, 7, n=6)
     sign.box('livery', 0, 6.0, 0, 6, 2.4, 0.3)
     sign.panel_z('white', -0.18, 0, 6.3, 5.2, 0.5, -1)
     sign.panel_z('livery_dark', -0.18, 0, 7.0, 5.2, 1.0, -1)
-    s.node('3dobjects_scenes_depot_schild_layer0', sign, (-hall_w / 2 - 4, 0, -24))
+    # by the gate, facing the way in, where the camera's pan begins
+    s.node('3dobjects_scenes_depot_schild_layer0', sign, (-58, 0, 4))
     extra = Mesh()
     if stage >= 1:
         extra.box('steel', 55, 0, 0, 12, 0.3, 14)                             # fuel station
@@ -504,6 +589,7 @@ def depot_main(name, duration):
     fork = s.node('3dobjects_scenes_depot_gabelstapler_layer0', V.forklift(), (-20, 0, 64), (math.pi / 2, 0, 0))
     fork.env[0] = [(0.0, -20.0), (duration, 20.0)]
     t = [0.0, duration / 2, duration]
-    s.look(t, [(-55.0, 14.0, -28.0), (0.0, 18.0, -36.0), (55.0, 14.0, -28.0)],
-           [(-10.0, 0.0, 34.0), (0.0, 0.0, 34.0), (10.0, 0.0, 34.0)])
+    # from the gate, sign and office first, then along the bays
+    s.look(t, [(-75.0, 13.0, -24.0), (0.0, 18.0, -38.0), (55.0, 14.0, -28.0)],
+           [(-45.0, 3.0, 50.0), (0.0, 0.0, 34.0), (10.0, 0.0, 34.0)])
     return s

@@ -114,6 +114,17 @@ def texel(kind, x, y, w, h, frame=0):
             return (50, 44, 36, 255)
         v = 0.8 + 0.2 * (py / (h // 2))
         return (int(255 * v), int(236 * v), int(190 * v), 255)
+    if kind == 'window_night':
+        # from inside at night: a lit white frame round dark panes
+        px, py = x % (w // 2), y % (h // 2)
+        frame_ = px < 4 or py < 4 or px > w // 2 - 4 or py > h // 2 - 4
+        if frame_:
+            return (206, 200, 186, 255)
+        v = py / (h // 2)
+        return (int(22 + 14 * v), int(30 + 16 * v), int(62 + 20 * v), 255)
+    if kind == 'leaves':
+        v = 200 + 55 * _noise(w, x, y, 21, 8) + 40 * (_grain(x, y, 22) - 0.5)
+        return _g(v)
     if kind == 'fabric':
         v = 200 + 30 * ((x + y) % 4 < 2) + 20 * (_grain(x, y, 20) - 0.5)
         return _g(v)
@@ -145,6 +156,8 @@ TEXTURES = {
     'container5': ('metal', 64, RGBA8, 2.4), 'wagon': ('metal', 64, RGBA8, 2.0),
     'water': ('water', 64, RGBA8, 10.0), 'gravel': ('gravel', 64, RGBA8, 2.0),
     'window': ('window', 64, RGBA8, 2.0), 'lit_window': ('window_lit', 64, RGBA8, 2.0),
+    'night_window': ('window_night', 64, RGBA8, 1.6),
+    'leaves': ('leaves', 64, RGBA8, 2.5), 'leaves2': ('leaves', 64, RGBA8, 2.0), 'hedge': ('leaves', 64, RGBA8, 2.0),
     'curtain': ('fabric', 32, RGBA8, 0.5), 'carpet': ('fabric', 32, RGBA8, 0.4),
     'fabric': ('fabric', 32, RGBA8, 0.4), 'tarp': ('fabric', 32, RGBA8, 0.5),
     'glow': ('glow', 32, RGBA8, 1.0), 'red_glow': ('glow', 32, RGBA8, 1.0),

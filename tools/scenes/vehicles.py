@@ -5,7 +5,7 @@ vehicle's centre, metres."""
 
 import math
 
-from kit import Mesh
+from kit import Mesh, vnorm
 
 
 def wheel(m, x, y, z, r=0.5, w=0.36, side=1, n=14):
@@ -284,6 +284,27 @@ def pallets(m, x, z, rows=1, cols=1, stack=1, load=True):
                     m.box('carton', px, py + 0.14, pz, 1.1, 1.0, 0.75)
 
 
+def wing(s, root, chord, span, thick, sweep, rise, key='plane_body'):
+    """A tapered wing (or tail plane) on side s: a flat-sided prism with a
+    rounded-off look from its bevelled leading and trailing edges."""
+    m = Mesh()
+    x0, y0, z0 = root
+    rc, tc = chord
+    rt, tt = thick
+    tip_x, tip_y, tip_z = x0 + s * span, y0 + rise, z0 - sweep
+    # root and tip sections: leading edge, upper middle, trailing edge, lower middle
+    def sec(x, y, zl, c, t):
+        return [(x, y, zl), (x, y + t / 2, zl - c * 0.35), (x, y, zl - c), (x, y - t / 2, zl - c * 0.35)]
+    a = sec(x0, y0, z0, rc, rt)
+    b = sec(tip_x, tip_y, tip_z, tc, tt)
+    outs = [(0, 1, 0.6), (0, 1, -0.3), (0, -1, -0.3), (0, -1, 0.6)]
+    for i in range(4):
+        j = (i + 1) % 4
+        m.quad(key, a[i], b[i], b[j], a[j], n=vnorm(outs[i]))
+    m.quad(key, b[0], b[1], b[2], b[3], n=(s, 0, 0))
+    return m
+
+
 def aircraft():
     """A twin-engined freighter, nose towards +Z."""
     m = Mesh()
@@ -292,19 +313,16 @@ def aircraft():
     m.cylinder('plane_body', 'z', (0, 4.8, -17.5), 1.9, 5.0, n=16, r2=0.4)               # tail cone
     m.panel_z('screen', 17.6, 0, 4.8, 1.2, 0.35, 1)
     for s in (-1, 1):
-        w = Mesh()
-        w.quad('plane_body', (0, 0, 3.0), (0, 0, -3.0), (s * 17.0, 0.8, -4.5), (s * 17.0, 0.8, -2.0),
-               n=(0, 1, 0))
-        w.quad('plane_body', (0, -0.3, 3.0), (s * 17.0, 0.5, -2.0), (s * 17.0, 0.5, -4.5), (0, -0.3, -3.0),
-               n=(0, -1, 0))
-        m.add(w, 0, 3.5, 0)
-        m.cylinder('metal', 'z', (s * 6.0, 2.6, 0.5), 0.9, 3.6, n=12)                       # engines
+        # a swept wing with thickness, tapering to the tip, a little dihedral
+        m.add(wing(s, root=(0.0, 3.3, 4.0), chord=(7.5, 2.4), span=19.0, thick=(0.7, 0.22), sweep=5.0,
+                   rise=1.1))
+        m.box('metal', s * 6.5, 2.9, 1.4, 0.3, 0.75, 2.4)                                  # pylons
+        m.cylinder('metal', 'z', (s * 6.5, 2.1, 1.4), 1.0, 4.2, n=14)                       # engines
+        m.cylinder('grille', 'z', (s * 6.5, 2.1, 3.52), 0.8, 0.04, n=14, caps='top')
         m.quad('plane_tail', (0, 5.5, -15.5), (0, 11.0, -19.5), (0, 11.0, -21.0), (0, 5.5, -19.5),
                n=(s, 0, 0))
-        m.quad('plane_body', (0, 6.0, -17.5), (0, 6.2, -20.5), (s * 6.0, 6.4, -21.5), (s * 6.0, 6.3, -19.5),
-               n=(0, 1, 0))
-        m.quad('plane_body', (0, 5.8, -17.5), (s * 6.0, 6.1, -19.5), (s * 6.0, 6.2, -21.5), (0, 6.0, -20.5),
-               n=(0, -1, 0))
+        m.add(wing(s, root=(0.0, 5.9, -16.8), chord=(3.6, 1.5), span=6.5, thick=(0.35, 0.14), sweep=2.6,
+                   rise=0.5))
         m.panel_x('plane_tail', s * 2.02, 3.9, 0, 0.45, 26.0, s)                            # cheat line
         for z in (-2.0,):
             wheel(m, s * 2.2, 0.6, z, 0.6, 0.5, s)
@@ -312,6 +330,7 @@ def aircraft():
     wheel(m, 0, 0.45, 13.0, 0.45, 0.35, 1)
     m.box('chassis', 0, 0.5, 13.0, 0.15, 2.0, 0.15)
     m.panel_x('chassis', 2.03, 3.0, 8.0, 2.8, 3.4, 1)                                       # cargo door
+    m.box('plane_body', 2.75, 6.05, 8.0, 1.7, 0.15, 3.4)                                    # swung up
     return m
 
 
