@@ -212,16 +212,23 @@ void PlaythroughScript::addDispatchSteps()
         shot(QStringLiteral("16_offene_rechnung"));
         d->reweWindow->hide();
         form->onToggleDesktop();
+        // The invoice waits for the post in the out tray, as a player finds it.
+        if (!form->ablageFrame->isVisible())
+            form->onToggleAblage();
         AblageFrame *tray = form->ablageFrame;
+        tray->uebersicht->m_ausgangRadioButton->click();
         const bool gezeigt = zeigeDokument(tray, DokumentTyp::KundenRechnung);
         if (!gezeigt)
-            say(QStringLiteral("the tray lists no invoice"));
+            say(QStringLiteral("the out tray lists no invoice"));
         shot(QStringLiteral("16_rechnung"));
         if (gezeigt)
             tray->onBackButtonClicked();
+        tray->uebersicht->m_eingangRadioButton->click();
         form->onToggleAblage();
+        if (tray->isVisible())
+            say(QStringLiteral("the tray stayed open"));
         m_kontoVorZahlung = g->geschaeftsbank.kontostand;
-        return Done;
+        return gezeigt && !tray->isVisible() ? Done : Failed;
     });
     add(QStringLiteral("evenings until the customer pays"), 150, [this] {
         Game *g = Game::instance();
