@@ -368,7 +368,8 @@ void TestConnectionCache::emptyOrCutFileIsRecomputed_data()
     QTest::newRow("cut in half") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<connections>\n"
                                                "    <connection from=\"1\" to=\"2\" length=\"1\" toll=\"1\"/>\n"
                                                "    <connection from=\"2\" to");
-    QTest::newRow("random bytes") << QByteArray("\x8f\x01<\xff\xfe garbage \x00\x13", 20);
+    static const char random[] = "\x8f\x01<\xff\xfe garbage \x00\x13";
+    QTest::newRow("random bytes") << QByteArray(random, int(sizeof random) - 1);
 }
 
 void TestConnectionCache::emptyOrCutFileIsRecomputed()
