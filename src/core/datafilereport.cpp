@@ -54,10 +54,15 @@ void unreadable(const QString &path)
         pending().append(name);
         return;
     }
+    tellPending(g);
+    tell(g, name);
+}
+
+void tellPending(Game *g)
+{
     for (const QString &p : pending())
         tell(g, p);
     pending().clear();
-    tell(g, name);
 }
 
 bool readText(const QString &path, QByteArray *bytes)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class Game;
+
 // What the game does with a data file it cannot use (missing, empty,
 // unreadable or far beyond any real size): it goes on without it and tells
 // the player once, in the message line, which file it was.
@@ -15,6 +17,10 @@ constexpr qint64 MaxTextBytes = 1 << 20;
 // Reports the file once per run (path absolute or relative to the data
 // root). Before a game runs, the report waits for the next one that does.
 void unreadable(const QString &path);
+
+// What was reported while no game ran (the start, the menus) is told to the
+// game that starts running.
+void tellPending(Game *g);
 
 // Reads a whole text file of the game; false (reported) when it is
 // missing, unreadable, empty or longer than MaxTextBytes.

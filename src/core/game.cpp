@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include "core/datafilereport.h"
 #include "core/datenbank.h"
 #include "core/gamehost.h"
 #include "core/savestream.h"
@@ -206,6 +207,7 @@ void Game::start()
         killTimer(timerId);
     timerId = startTimer(1000);
     DebugLog::line(QStringLiteral("Simulation started."));
+    DataFileReport::tellPending(this);
 }
 
 void Game::stop()

@@ -130,6 +130,18 @@ private slots:
         QCOMPARE(meldungen(QStringLiteral("scenes/kaputt.dat")), 1);
         QCOMPARE(meldungen(QStringLiteral("templates/auch_kaputt.htm")), 1);
     }
+
+    // A game that starts running hears what the start could not read, without
+    // waiting for a further report.
+    void toldWhenTheGameStarts()
+    {
+        Game::setInstance(nullptr);
+        DataFileReport::unreadable(QStringLiteral("dialogs/kaputt.txt"));
+        Game::setInstance(g.get());
+        g->start();
+        g->stop();
+        QCOMPARE(meldungen(QStringLiteral("dialogs/kaputt.txt")), 1);
+    }
 };
 
 VELKOR_TEST_MAIN(TestDataFileReport)
