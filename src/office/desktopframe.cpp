@@ -37,7 +37,10 @@ DesktopFrame::DesktopFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent
     OfficeResources::init();
     setupUi(this);
     hide();
-    m_background = QPixmap(QStringLiteral(":/desktop/desktop/background.png"));
+    // Decoded meanwhile on another thread: the office's first paint does
+    // not show the computer.
+    m_backgroundImage = std::async(std::launch::async,
+                                   [] { return QImage(QStringLiteral(":/desktop/desktop/background.png")); });
 
     // Stand-ins for the nine applications; the designer's two empty pages
     // become pages 9 and 10.
@@ -308,6 +311,8 @@ void DesktopFrame::paintEvent(QPaintEvent *event)
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRect inner = rect().adjusted(30, 30, -30, -40);
+        if (m_backgroundImage.valid())
+            m_background = QPixmap::fromImage(m_backgroundImage.get());
         if (!m_background.isNull())
             p.drawPixmap(inner, m_background);
     }

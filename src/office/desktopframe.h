@@ -3,7 +3,10 @@
 #include "office/deskpaneldrag.h"
 #include "office/ondemandpart.h"
 #include <QFrame>
+#include <QImage>
 #include <QPixmap>
+
+#include <future>
 
 #include "ui_desktopframe.h"
 
@@ -136,4 +139,5 @@ private:
     DeskPanelDrag m_drag;
     GameForm *m_gameForm;
     QPixmap m_background;
+    std::future<QImage> m_backgroundImage;
 };

@@ -141,12 +141,6 @@ void GameForm::build(ProgressForm *progress)
     toolbarFrame = new ToolbarFrame(this);
     messageFrame = new MessageFrame(this);
     progressStep(progress, QString(), 80);
-    progressStep(progress, tr("Tutorial wird initialisiert ..."), -1);
-    tutorialFrame = new TutorialFrame(this);
-    connect(tutorialFrame, &TutorialFrame::signalClosed, this, &GameForm::onTutorialClosed);
-    progressStep(progress, QString(), 90);
-    infoFrame = new InfoFrame(this);
-    praemienInfoFrame = new PraemienInfoFrame(this);
     progressStep(progress, QString(), 95);
 
     progressStep(progress, tr("Verknüpfungen werden angelegt ..."), -1);
@@ -171,10 +165,6 @@ void GameForm::build(ProgressForm *progress)
     connect(uhrAction, &QAction::triggered, this, &GameForm::onToggleClock);
     progressStep(progress, QString(), 100);
 
-    // The pop-ups' own Esc actions take over while they are open.
-    for (QWidget *w : {static_cast<QWidget *>(infoFrame), static_cast<QWidget *>(tutorialFrame),
-                       static_cast<QWidget *>(praemienInfoFrame)})
-        w->installEventFilter(this);
     updateEscape();
 
     if (g) {
@@ -215,6 +205,10 @@ void GameForm::build(ProgressForm *progress)
 void GameForm::ensurePart(int part) const
 {
     auto *self = const_cast<GameForm *>(this);
+    if (part >= InfoPart) {
+        self->buildPopup(part);
+        return;
+    }
     if (m_partsBuilt <= part && m_partsBuilt < DeskParts)
         desktopFrame->ensurePage(DesktopFrame::Pages - 1);
     while (self->m_partsBuilt <= part && self->m_partsBuilt < DeskParts) {
@@ -250,6 +244,36 @@ void GameForm::buildPart(int part)
         centerWidget(w, this);
 }
 
+void GameForm::buildPopup(int part)
+{
+    QWidget *w = nullptr;
+    switch (part) {
+    case InfoPart:
+        if (m_infoFrame)
+            return;
+        w = m_infoFrame = new InfoFrame(this);
+        break;
+    case TutorialPart:
+        if (m_tutorialFrame)
+            return;
+        w = m_tutorialFrame = new TutorialFrame(this);
+        connect(m_tutorialFrame, &TutorialFrame::signalClosed, this, &GameForm::onTutorialClosed);
+        break;
+    default:
+        if (m_praemienInfoFrame)
+            return;
+        w = m_praemienInfoFrame = new PraemienInfoFrame(this);
+        break;
+    }
+    // The pop-ups' own Esc actions take over while they are open.
+    w->installEventFilter(this);
+    // Below the black overlay, as when the screen built them.
+    if (overlay)
+        w->stackUnder(overlay);
+    if (timerId != -1)
+        centerWidget(w, this);
+}
+
 void GameForm::openFirstDocument(QWidget *doc)
 {
     // Placed by the layout when the screen is not yet visible.
@@ -271,7 +295,8 @@ void GameForm::resizeEvent(QResizeEvent *event)
     if (overlay && overlay->isVisible())
         overlay->setGeometry(rect());
     for (QWidget *w : {static_cast<QWidget *>(m_ablageFrame), static_cast<QWidget *>(m_telefonFrame),
-                       static_cast<QWidget *>(m_pdaFrame)}) {
+                       static_cast<QWidget *>(m_pdaFrame), static_cast<QWidget *>(m_infoFrame),
+                       static_cast<QWidget *>(m_tutorialFrame), static_cast<QWidget *>(m_praemienInfoFrame)}) {
         if (w)
             centerWidget(w, this);
     }
@@ -289,9 +314,6 @@ void GameForm::resizeEvent(QResizeEvent *event)
     else if (toolbarFrame->state() == SlideState::Shown)
         toolbarFrame->move(toolbarFrame->shownPos(size()));
     statusFrame->move(W - 286, 0);
-    centerWidget(infoFrame, this);
-    centerWidget(tutorialFrame, this);
-    centerWidget(praemienInfoFrame, this);
     centerWidget(insolvenzForm, this);
     centerWidget(krankmeldungForm, this);
 }

@@ -73,7 +73,10 @@ public:
     // step (after the computer's applications, as when all were built at
     // once), so that none misses a signal of the running clock.
     enum DeskPart { TelefonPart, PraemienPart, PdaPart, AblagePart, DeskParts };
-    // Builds the desk parts up to and including this one.
+    // The pop-ups, connected to no signal of the game, are built on first
+    // use only, each by itself.
+    enum PopupPart { InfoPart = 100, TutorialPart, PraemienInfoPart };
+    // Builds the desk parts up to and including this one, or this pop-up.
     void ensurePart(int part) const;
     const OnDemandPart<GameForm, PdaFrame> pdaFrame{this, PdaPart, &m_pdaFrame};
     const OnDemandPart<GameForm, TelefonFrame> telefonFrame{this, TelefonPart, &m_telefonFrame};
@@ -85,10 +88,11 @@ public:
     EGLizenzForm *egLizenzForm = nullptr;
     VersicherungForm *versicherungForm = nullptr;
     StatusFrame *statusFrame = nullptr;
-    InfoFrame *infoFrame = nullptr;
-    TutorialFrame *tutorialFrame = nullptr;
+    const OnDemandPart<GameForm, InfoFrame> infoFrame{this, InfoPart, &m_infoFrame};
+    const OnDemandPart<GameForm, TutorialFrame> tutorialFrame{this, TutorialPart, &m_tutorialFrame};
     const OnDemandPart<GameForm, PraemienForm> praemienForm{this, PraemienPart, &m_praemienForm};
-    PraemienInfoFrame *praemienInfoFrame = nullptr;
+    const OnDemandPart<GameForm, PraemienInfoFrame> praemienInfoFrame{this, PraemienInfoPart,
+                                                                      &m_praemienInfoFrame};
     InsolvenzForm *insolvenzForm = nullptr;
     KrankmeldungForm *krankmeldungForm = nullptr;
     int hoveredItem;
@@ -159,6 +163,10 @@ private:
     bool m_abendWartet = false;
 
     void buildPart(int part);
+    void buildPopup(int part);
+    InfoFrame *m_infoFrame = nullptr;
+    TutorialFrame *m_tutorialFrame = nullptr;
+    PraemienInfoFrame *m_praemienInfoFrame = nullptr;
     TelefonFrame *m_telefonFrame = nullptr;
     PraemienForm *m_praemienForm = nullptr;
     PdaFrame *m_pdaFrame = nullptr;

@@ -26,16 +26,22 @@
 
 namespace {
 
+// Closes those of these widgets that are built: parts not built are not open.
+void closeBuilt(std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *w : widgets) {
+        if (w)
+            w->close();
+    }
+}
+
 // The documents and pop-ups a sick note or the insolvency covers.
 void closeDocumentsAndPopups(GameForm &f)
 {
     f.egLizenzForm->close();
     f.versicherungForm->close();
-    f.infoFrame->close();
-    f.tutorialFrame->close();
-    if (QWidget *w = f.praemienForm.ifBuilt())
-        w->close();
-    f.praemienInfoFrame->close();
+    closeBuilt({f.infoFrame.ifBuilt(), f.tutorialFrame.ifBuilt(), f.praemienForm.ifBuilt(),
+                f.praemienInfoFrame.ifBuilt()});
 }
 
 // The black overlay's 0.7 s fade towards black or away from it, drawn every
@@ -82,13 +88,7 @@ void GameForm::onVersicherungClosed()
 
 void GameForm::closeDeskWidgets()
 {
-    // Parts not built yet are not open.
-    for (QWidget *w : {static_cast<QWidget *>(pdaFrame.ifBuilt()), static_cast<QWidget *>(telefonFrame.ifBuilt()),
-                       static_cast<QWidget *>(desktopFrame), static_cast<QWidget *>(ablageFrame.ifBuilt()),
-                       static_cast<QWidget *>(clockFrame)}) {
-        if (w)
-            w->close();
-    }
+    closeBuilt({pdaFrame.ifBuilt(), telefonFrame.ifBuilt(), desktopFrame, ablageFrame.ifBuilt(), clockFrame});
 }
 
 void GameForm::onKrank()
@@ -176,10 +176,7 @@ void GameForm::onTuerClicked()
         return;
     }
     closeDeskWidgets();
-    tutorialFrame->close();
-    if (QWidget *w = praemienForm.ifBuilt())
-        w->close();
-    praemienInfoFrame->close();
+    closeBuilt({tutorialFrame.ifBuilt(), praemienForm.ifBuilt(), praemienInfoFrame.ifBuilt()});
     fadeOut();
     g->fastForward(QDateTime(g->datum.addDays(1), QTime(8, 0), Qt::UTC), false);
     g->pause();

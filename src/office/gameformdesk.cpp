@@ -92,9 +92,10 @@ void GameForm::updateEscape()
 {
     // One Esc press must not match two actions (the toolkit would fire
     // neither): the menu's Esc yields while a pop-up with its own is open.
-    const bool popup = (infoFrame && infoFrame->isVisibleTo(this))
-                       || (tutorialFrame && tutorialFrame->isVisibleTo(this))
-                       || (praemienInfoFrame && praemienInfoFrame->isVisibleTo(this));
+    bool popup = false;
+    for (const QWidget *w : {static_cast<const QWidget *>(m_infoFrame), static_cast<const QWidget *>(m_tutorialFrame),
+                             static_cast<const QWidget *>(m_praemienInfoFrame)})
+        popup = popup || (w && w->isVisibleTo(this));
     if (menuAction)
         menuAction->setEnabled(!popup);
 }

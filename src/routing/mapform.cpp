@@ -334,8 +334,7 @@ void MapForm::onGespannMoved(int gespannId)
 
 void MapForm::onGespannStatusChanged(int gespannId)
 {
-    if (MapGespann *box = m_scene->gespann(gespannId))
-        box->update();
+    m_scene->updateGespann(gespannId);
 }
 
 void MapForm::showEvent(QShowEvent *event)

@@ -18,6 +18,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSvgItem>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -28,6 +29,7 @@
 #include <QXmlStreamWriter>
 #include <climits>
 #include <future>
+#include <utility>
 
 namespace {
 
@@ -606,6 +608,33 @@ void MapScene::removeGespann(int gespannId)
 
 void MapScene::moveGespann(int gespannId)
 {
+    bool shown = false;
+    for (const QGraphicsView *v : views())
+        shown = shown || v->isVisible();
+    if (!shown) {
+        m_heldMoves.insert(gespannId);
+        return;
+    }
+    placeGespann(gespannId);
+}
+
+void MapScene::applyHeldMoves() const
+{
+    if (m_heldMoves.isEmpty())
+        return;
+    const QSet<int> held = std::exchange(m_heldMoves, {});
+    for (int id : held)
+        const_cast<MapScene *>(this)->placeGespann(id);
+}
+
+void MapScene::updateGespann(int gespannId)
+{
+    if (MapGespann *box = m_gespanne.value(gespannId, nullptr))
+        box->update();
+}
+
+void MapScene::placeGespann(int gespannId)
+{
     MapGespann *box = m_gespanne.value(gespannId, nullptr);
     const Game *g = Game::instance();
     if (!box || !g)
@@ -775,6 +804,7 @@ MapFiliale *MapScene::filiale(int filialeId) const
 
 MapGespann *MapScene::gespann(int gespannId) const
 {
+    applyHeldMoves();
     return m_gespanne.value(gespannId, nullptr);
 }
 

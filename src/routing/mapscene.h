@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -66,12 +67,22 @@ public:
     void addGespann(int gespannId);
     void removeFiliale(int filialeId);
     void removeGespann(int gespannId);
-    // Moves the box to the road train's present position.
+    // Moves the box to the road train's present position; while no view
+    // shows the scene, only once it is shown or its boxes are asked for
+    // (a night at the door moves every box every minute).
     void moveGespann(int gespannId);
+    // Moves the boxes whose moves were held back.
+    void applyHeldMoves() const;
+    // Repaints the road train's box (its state changed), moving none.
+    void updateGespann(int gespannId);
     MapFiliale *filiale(int filialeId) const;
     MapGespann *gespann(int gespannId) const;
     const QMap<int, MapFiliale *> &filialen() const { return m_filialen; }
-    const QMap<int, MapGespann *> &gespanne() const { return m_gespanne; }
+    const QMap<int, MapGespann *> &gespanne() const
+    {
+        applyHeldMoves();
+        return m_gespanne;
+    }
     void selectGespann(int gespannId);
 
     QGraphicsSvgItem *backgroundItem() const { return m_background; }
@@ -121,6 +132,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void placeGespann(int gespannId);
     void init(const QString &svgPath);
     void noteNodeId(int id);
 
@@ -128,6 +140,7 @@ private:
     QGraphicsPixmapItem *m_backdrop = nullptr;
     QGraphicsSvgItem *m_background = nullptr;
     QMap<int, MapGespann *> m_gespanne;
+    mutable QSet<int> m_heldMoves;
     QMap<int, MapFiliale *> m_filialen;
     QList<QGraphicsSvgItem *> m_laender;
     QList<MapLink *> m_links;

@@ -61,6 +61,14 @@ void MapView::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void MapView::showEvent(QShowEvent *event)
+{
+    // The boxes moved while no view showed them.
+    if (const auto *map = qobject_cast<const MapScene *>(scene()))
+        map->applyHeldMoves();
+    QGraphicsView::showEvent(event);
+}
+
 void MapView::setLayerCache(bool on)
 {
     m_layerCache = on;
