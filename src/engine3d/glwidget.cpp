@@ -692,58 +692,69 @@ QString cabScene(const char *family, int gespannId, int trucks, int distribution
 }
 } // namespace
 
+// The variant is drawn before the background: both come from the one game generator, so
+// their order decides which scene a seed gives.
 void GLWidget::playDriveScene(int gespannId, QTime time)
 {
-    roadScene(gespannId, cabScene("01", gespannId, 8, 4), background(QStringLiteral("01"), true, time),
-              false);
+    const QString mainClass = cabScene("01", gespannId, 8, 4);
+    const QString bgClass = background(QStringLiteral("01"), true, time);
+    roadScene(gespannId, mainClass, bgClass, false);
 }
 
 void GLWidget::playJamScene03(int gespannId, QTime time)
 {
-    roadScene(gespannId, cabScene("03", gespannId, 2, 2), background(QStringLiteral("03"), true, time),
-              false);
+    const QString mainClass = cabScene("03", gespannId, 2, 2);
+    const QString bgClass = background(QStringLiteral("03"), true, time);
+    roadScene(gespannId, mainClass, bgClass, false);
 }
 
 void GLWidget::playJamScene04(int gespannId, QTime time)
 {
-    roadScene(gespannId, cabScene("04", gespannId, 2, 2), background(QStringLiteral("04"), true, time),
-              false);
+    const QString mainClass = cabScene("04", gespannId, 2, 2);
+    const QString bgClass = background(QStringLiteral("04"), true, time);
+    roadScene(gespannId, mainClass, bgClass, false);
 }
 
 void GLWidget::playJamScene05(int gespannId, QTime time)
 {
-    roadScene(gespannId, cabScene("05", gespannId, 2, 2), background(QStringLiteral("05"), false, time),
-              false);
+    const QString mainClass = cabScene("05", gespannId, 2, 2);
+    const QString bgClass = background(QStringLiteral("05"), false, time);
+    roadScene(gespannId, mainClass, bgClass, false);
 }
 
 void GLWidget::playArrivalScene(int gespannId, QTime time)
 {
-    roadScene(gespannId, variant("szene_06_camera_anim", 3), background(QStringLiteral("06"), false, time),
-              true);
+    const QString mainClass = variant("szene_06_camera_anim", 3);
+    const QString bgClass = background(QStringLiteral("06"), false, time);
+    roadScene(gespannId, mainClass, bgClass, true);
 }
 
 void GLWidget::playCheckScene07(int gespannId, QTime time)
 {
-    roadScene(gespannId, variant("szene_07_camera_anim", 3), background(QStringLiteral("07"), false, time),
-              true);
+    const QString mainClass = variant("szene_07_camera_anim", 3);
+    const QString bgClass = background(QStringLiteral("07"), false, time);
+    roadScene(gespannId, mainClass, bgClass, true);
 }
 
 void GLWidget::playCheckScene08(int gespannId, QTime time)
 {
-    roadScene(gespannId, variant("szene_08_camera_anim", 3), background(QStringLiteral("08"), false, time),
-              true);
+    const QString mainClass = variant("szene_08_camera_anim", 3);
+    const QString bgClass = background(QStringLiteral("08"), false, time);
+    roadScene(gespannId, mainClass, bgClass, true);
 }
 
 void GLWidget::playTyreScene(int gespannId, QTime time)
 {
-    roadScene(gespannId, QStringLiteral("szene_09_camera_anim1"), background(QStringLiteral("09"), true, time),
-              true);
+    const QString mainClass = QStringLiteral("szene_09_camera_anim1");
+    const QString bgClass = background(QStringLiteral("09"), true, time);
+    roadScene(gespannId, mainClass, bgClass, true);
 }
 
 void GLWidget::playEngineScene(int gespannId, QTime time)
 {
-    roadScene(gespannId, QStringLiteral("szene_10_camera_anim1"), background(QStringLiteral("10"), true, time),
-              true);
+    const QString mainClass = QStringLiteral("szene_10_camera_anim1");
+    const QString bgClass = background(QStringLiteral("10"), true, time);
+    roadScene(gespannId, mainClass, bgClass, true);
 }
 
 void GLWidget::siteScene(int gespannId, const QString &number)

@@ -215,12 +215,18 @@ int Ablage::bewerbungId(int index)
 
 Bewerbung *Ablage::findeBewerbung(int id)
 {
+    const int index = bewerbungIndex(id);
+    return index < 0 ? nullptr : &bewerbungen[index];
+}
+
+int Ablage::bewerbungIndex(int id) const
+{
     if (id == 0)
-        return nullptr;
-    for (Bewerbung &b : bewerbungen)
-        if (b.id == id)
-            return &b;
-    return nullptr;
+        return -1;
+    for (int i = 0; i < bewerbungen.size(); ++i)
+        if (bewerbungen.at(i).id == id)
+            return i;
+    return -1;
 }
 
 bool Ablage::entferne(int typ, int index)

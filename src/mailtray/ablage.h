@@ -133,6 +133,9 @@ public:
     int bewerbungId(int index);
     // The application with this identity; nullptr when it has gone.
     Bewerbung *findeBewerbung(int id);
+    // Where the application with this identity is in the list now; -1 when
+    // it has gone.
+    int bewerbungIndex(int id) const;
 
     // Empties the in-tray lists of the overview's filter groups (bits 1, 4,
     // 8, 16, 32); offers and invoices stay.

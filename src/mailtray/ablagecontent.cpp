@@ -100,6 +100,7 @@ void AblageContent::showDokument(int typ, int index)
 {
     dokumentTyp = typ;
     dokumentIndex = index;
+    bewerbungId = 0;
     QTableWidget *t = owner->uebersicht->m_tableWidget;
     const int row = t->currentRow();
     m_prevButton->setEnabled(row > 0);
@@ -151,6 +152,7 @@ void AblageContent::showDokument(int typ, int index)
         Bewerbung *r = eintrag(a.bewerbungen, index);
         if (!r)
             return;
+        bewerbungId = a.bewerbungId(index);
         switch (r->beruf) {
         case 1: showBewerbungDisponent(*r); break;
         case 2: showBewerbungBuchhalter(*r); break;
@@ -233,7 +235,8 @@ void AblageContent::onNextButtonClicked() { blaettern(1); }
 void AblageContent::onPrevButtonClicked() { blaettern(-1); }
 
 // Both buttons act on the document shown, whatever the overview's current
-// row became after a refill.
+// row became after a refill or a deletion: a request by its number, an
+// application by its identity.
 void AblageContent::onAngebotButtonClicked()
 {
     if (dokumentTyp != DokumentTyp::Auftragsanfrage)
@@ -249,9 +252,18 @@ void AblageContent::onBewerbungButtonClicked()
 {
     if (dokumentTyp != DokumentTyp::Bewerbung)
         return;
+    Game *g = spiel();
+    if (!g)
+        return;
+    const int index = g->ablage.bewerbungIndex(bewerbungId);
+    if (index < 0) {
+        m_bewerbungButton->hide();
+        m_hintLabel->setText(tr("Diese Bewerbung liegt nicht mehr in der Ablage."));
+        m_hintLabel->show();
+        return;
+    }
     // The office's telephone calls the applicant; the tray stays on the letter.
     if (owner->gameForm && owner->gameForm->telefonFrame)
-        owner->gameForm->telefonFrame->callBewerber(dokumentIndex);
-    if (Game *g = spiel())
-        emit owner->signalBewerberAnrufen(g->ablage.bewerbungId(dokumentIndex));
+        owner->gameForm->telefonFrame->callBewerber(index);
+    emit owner->signalBewerberAnrufen(bewerbungId);
 }

@@ -44,6 +44,9 @@ public:
 
     int dokumentTyp = -1;
     int dokumentIndex = -1;
+    // The application shown, by its identity (Ablage::bewerbungId): deleting
+    // a letter or the night's clean-up shifts the list under the open letter.
+    int bewerbungId = 0;
     QAction *backspaceAction = nullptr;
     QAction *pgUpAction = nullptr;
     QAction *pgDownAction = nullptr;

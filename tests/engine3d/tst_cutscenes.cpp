@@ -211,13 +211,19 @@ private slots:
         lkw(1, 4);
         gespann(5, 2, 1); // driving: cab variant and background set
         GLWidget view;
-        WinRand::setScript({ 3, 3 });
+        // Different values in the two draws: the variant takes the first, the background set the second.
+        WinRand::setScript({ 3, 4 });
         view.playRoadTrainScene(5);
         QCOMPARE(WinRand::scriptRemaining(), 0);
-        QCOMPARE(view.lastScene(), QStringLiteral("szene_01_cars_cockpit_lkw4/szene_01a_map_bg01"));
-        WinRand::setScript({ 6, 6 });
+        QCOMPARE(view.lastScene(), QStringLiteral("szene_01_cars_cockpit_lkw4/szene_01b_map_bg01"));
+        WinRand::setScript({ 6, 7 });
         view.playRoadTrainScene(5);
-        QCOMPARE(view.lastScene(), QStringLiteral("szene_01_cars_cockpit_lkw7/szene_01b_map_bg01"));
+        QCOMPARE(view.lastScene(), QStringLiteral("szene_01_cars_cockpit_lkw7/szene_01a_map_bg01"));
+        gespann(5, 9, 1); // jam: the same order in a two-variant family
+        WinRand::setScript({ 1, 2 });
+        view.playRoadTrainScene(5);
+        QCOMPARE(WinRand::scriptRemaining(), 0);
+        QCOMPARE(view.lastScene(), QStringLiteral("szene_03_cars_cockpit_lkw2/szene_03b_map_bg01"));
 
         Gespann &g = gespann(5, 3, 1); // at a customer: one of three halls
         TourStation st;

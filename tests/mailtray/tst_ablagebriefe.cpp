@@ -293,6 +293,51 @@ private slots:
         QCOMPARE(fenster->m_stackedWidget->currentIndex(), 2);
         QCOMPARE(fenster->kalkulation->anfrageNr, 0);
     }
+
+    // A letter deleted while another is open (by the player or the night's
+    // clean-up) shifts the lists: the buttons still act on the letter shown,
+    // and refuse once it has gone itself.
+    void knoepfeNachLoeschen()
+    {
+        Bewerbung b = g->ablage.bewerbungen.first();
+        b.id = 0;
+        g->ablage.bewerbungen.append(b);
+        g->ablage.bewerbungen.append(b);
+        fenster->updateTabelle();
+        QSignalSpy anruf(fenster.get(), &AblageFrame::signalBewerberAnrufen);
+        oeffne(*fenster, zeileVon(*fenster, DokumentTyp::Bewerbung, 1));
+        const int gezeigt = g->ablage.bewerbungen.at(1).id;
+        QVERIFY(gezeigt != 0);
+        QVERIFY(g->ablage.entferne(DokumentTyp::Bewerbung, 0));    // an earlier letter goes
+        emit g->ablage.signalDataChanged();
+        fenster->content->m_bewerbungButton->click();
+        QCOMPARE(anruf.count(), 1);
+        QCOMPARE(anruf.first().at(0).toInt(), gezeigt);
+        QVERIFY(g->ablage.entferne(DokumentTyp::Bewerbung, 0));    // now the one shown
+        emit g->ablage.signalDataChanged();
+        fenster->content->m_bewerbungButton->click();
+        QCOMPARE(anruf.count(), 1);
+        QVERIFY(!fenster->content->m_hintLabel->isHidden());
+        QCOMPARE(fenster->content->m_hintLabel->text(), QStringLiteral("Diese Bewerbung liegt nicht mehr in der Ablage."));
+
+        const int eins = anfrage(g->ablage, fracht(), g->datum);
+        anfrage(g->ablage, fracht(), g->datum);
+        fenster->updateTabelle();
+        oeffne(*fenster, zeileVon(*fenster, DokumentTyp::Auftragsanfrage, eins));
+        QVERIFY(g->ablage.entferne(DokumentTyp::Auftragsanfrage, 0));
+        emit g->ablage.signalDataChanged();
+        fenster->content->m_angebotButton->click();
+        QCOMPARE(fenster->m_stackedWidget->currentIndex(), 2);
+        QCOMPARE(fenster->kalkulation->anfrageNr, eins);
+        QVERIFY(fenster->kalkulation->m_sendButton->isEnabled());
+        fenster->onBackButtonClicked();
+        oeffne(*fenster, zeileVon(*fenster, DokumentTyp::Auftragsanfrage, eins));
+        QVERIFY(g->ablage.entferne(DokumentTyp::Auftragsanfrage, eins));
+        emit g->ablage.signalDataChanged();
+        fenster->content->m_angebotButton->click();
+        QVERIFY(!fenster->kalkulation->m_sendButton->isEnabled());
+        QCOMPARE(fenster->kalkulation->m_hintLabel->text(), QStringLiteral("Diese Anfrage liegt nicht mehr in der Ablage."));
+    }
 };
 
 VELKOR_TEST_MAIN(TestAblageBriefe)
