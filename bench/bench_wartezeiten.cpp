@@ -5,6 +5,8 @@
 //    the company grown over three game years (the long game's player), once
 //    from a program without a running game and then with a game running, as
 //    from the in-game menu (the previous screen is discarded on the way);
+//    the program first shows its main menu for a second, as a player looks
+//    at it before choosing;
 //  - "Neues Spiel": the new-game page's "Start" to the office painted, with a
 //    game running;
 //  - the night at the door with 800 road trains on tour: the door's click at
@@ -39,12 +41,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -250,6 +254,13 @@ int main(int argc, char *argv[])
     main.setGeometry(0, 0, 1280, 1024);
     main.show();
     app.processEvents();
+    // The player looks at the main menu for a moment before choosing; the
+    // program uses that idle time.
+    {
+        QEventLoop menuZeit;
+        QTimer::singleShot(1000, &menuZeit, &QEventLoop::quit);
+        menuZeit.exec();
+    }
     MenuForm *menu = main.menuForm;
     LoadGameForm *load = menu->loadGameForm();
 

@@ -21,6 +21,7 @@
 
 #if __has_include("office/gameform.h")
 #include "office/gameform.h"
+#include "office/officeresources.h"
 #define VELKOR_HAS_GAMEFORM 1
 #else
 #define VELKOR_HAS_GAMEFORM 0
@@ -47,6 +48,11 @@ MainForm::MainForm()
     glWidget->hide();
     menuForm = new MenuForm(this);
     setCenteredGeometry(this, 1024, 768);
+#if VELKOR_HAS_GAMEFORM
+    // The player looks at the main menu first; the office's pictures are
+    // decoded meanwhile instead of when the first game is shown.
+    OfficeResources::warmPictures();
+#endif
 
     // Scenes started from the map: the in-game screen gives way to the view.
     MapCutScenes::setViewHook([this]() -> GLWidget * {

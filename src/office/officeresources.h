@@ -4,4 +4,7 @@
 // library; a static library's resources must be registered by hand.
 namespace OfficeResources {
 void init();
+// Decodes the pictures the office's style sheets name in idle time (while
+// the main menu shows), a few milliseconds per pass of the event loop.
+void warmPictures();
 }

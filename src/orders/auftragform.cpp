@@ -109,11 +109,27 @@ void AuftragForm::refresh()
 
 void AuftragForm::onDataChanged()
 {
+    // The orders' statuses follow every change at once; the tables of a
+    // hidden page are refilled when it is shown.
+    if (!isVisible()) {
+        if (Game *g = Game::instance())
+            g->auftragsverwaltung.updateAuftragStatus();
+        tabellenVeraltet = true;
+        return;
+    }
     onTabChanged(m_auftragTab->currentIndex());
+}
+
+void AuftragForm::showEvent(QShowEvent *event)
+{
+    if (tabellenVeraltet)
+        onTabChanged(m_auftragTab->currentIndex());
+    QFrame::showEvent(event);
 }
 
 void AuftragForm::onTabChanged(int index)
 {
+    tabellenVeraltet = false;
     if (index == 0)
         updateLaufende();
     else

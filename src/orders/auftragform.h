@@ -44,8 +44,11 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void setVersichernButtonState();
     void showFehler(const QString &text);
+
+    bool tabellenVeraltet = false;
 };

@@ -146,6 +146,8 @@ private slots:
         auftrag(Auftragsstatus::Ungeplant, 123456);
         auftrag(Auftragsstatus::Ungeplant, 50000);
         AuftragForm f;
+        f.resize(927, 624);
+        f.show();
         f.refresh();
         QTableWidget *t = f.m_laufendTable;
         t->sortItems(1, Qt::DescendingOrder);
@@ -164,6 +166,17 @@ private slots:
         QCOMPARE(t->horizontalHeader()->sortIndicatorSection(), 1);
         QCOMPARE(t->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
         QCOMPARE(preise().first(), QStringLiteral("20000,00 EUR"));
+
+        // A hidden window refills when it is shown again; the orders'
+        // statuses follow at once.
+        f.hide();
+        const int nr = auftrag(Auftragsstatus::Geplant, 100);
+        emit g->auftragsverwaltung.signalDataChanged();     // its shipment planned
+        QCOMPARE(g->auftragsverwaltung.auftraege.value(nr).status, int(Auftragsstatus::Geplant));
+        QCOMPARE(t->rowCount(), 4);
+        f.show();
+        QCOMPARE(t->rowCount(), 5);
+        QCOMPARE(preise().last(), QStringLiteral("1,00 EUR"));
     }
 
     void insuringBooksThePremiumOnce()
