@@ -157,6 +157,13 @@ private:
         for (int c = 0; c < h->count(); ++c)
             if (!h->isSectionHidden(c) && !(c == last && h->stretchLastSection()))
                 left[c] = qMax(0, qMin(margin, h->sectionSize(c) - h->minimumSectionSize()));
+        // A table that scrolls sideways all the same keeps its columns whole:
+        // trimming them would only cut their texts.
+        int spare = 0;
+        for (int c = 0; c < h->count(); ++c)
+            spare += left[c];
+        if (spare < excess)
+            return;
         // A pixel at a time from each column in turn, so all give alike.
         QVector<int> cut(h->count(), 0);
         for (bool more = true; excess > 0 && more;) {
