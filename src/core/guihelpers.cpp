@@ -138,6 +138,12 @@ private:
         }
         if (!h || h->count() == 0)
             return;
+        // Sizing to contents sized the stretched last column too; it takes
+        // what is left again only when told anew.
+        if (h->stretchLastSection()) {
+            h->setStretchLastSection(false);
+            h->setStretchLastSection(true);
+        }
         const int room = m_view->viewport()->width();
         // A stretched last column takes what is left; it needs only its own text.
         int last = h->count() - 1;
