@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -458,6 +460,26 @@ inline void checkClipped(QWidget *w, QWidget *root, QStringList &out)
                    .arg(qMax(inRoot.width() - seen.width(), inRoot.height() - seen.height()));
 }
 
+// A widget that its parent's layout placed past the inside of the parent's
+// frame: a layout gives a child no less than its minimum size, so a window
+// whose content needs more room than its frame leaves draws the content over
+// the frame or loses it at the edge. Widgets placed by hand (decorations on a
+// border) and the parts of a view are not checked.
+inline void checkPastFrame(QWidget *w, QStringList &out)
+{
+    auto *f = qobject_cast<QFrame *>(w->parentWidget());
+    if (!f || qobject_cast<QAbstractScrollArea *>(f) || !f->layout() || f->layout()->indexOf(w) < 0
+        || f->contentsRect() == f->rect())
+        return;
+    const QRect room = f->contentsRect().adjusted(-2, -2, 2, 2);
+    const QRect g = w->geometry();
+    if (room.contains(g))
+        return;
+    const int past = qMax(qMax(room.left() - g.left(), g.right() - room.right()),
+                          qMax(room.top() - g.top(), g.bottom() - room.bottom()));
+    out << QStringLiteral("cut: %1 reaches %2 px past the inside of %3").arg(nameOf(w)).arg(past).arg(nameOf(f));
+}
+
 // Every defect of the window's visible widgets, one line each.
 inline QStringList defects(QWidget *root, const QString &window)
 {
@@ -486,6 +508,8 @@ inline QStringList defects(QWidget *root, const QString &window)
             checkScrollArea(a, found);
         checkOverlap(w, found);
         checkClipped(w, root, found);
+        if (w != root)
+            checkPastFrame(w, found);
         for (const QString &f : found)
             out << window + QStringLiteral(": ") + f;
     }

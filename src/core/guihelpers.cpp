@@ -138,6 +138,12 @@ private:
         }
         if (!h || h->count() == 0)
             return;
+        // Sizing to contents sized the stretched last column too; it takes
+        // what is left again only when told anew.
+        if (h->stretchLastSection()) {
+            h->setStretchLastSection(false);
+            h->setStretchLastSection(true);
+        }
         const int room = m_view->viewport()->width();
         // A stretched last column takes what is left; it needs only its own text.
         int last = h->count() - 1;
@@ -157,6 +163,13 @@ private:
         for (int c = 0; c < h->count(); ++c)
             if (!h->isSectionHidden(c) && !(c == last && h->stretchLastSection()))
                 left[c] = qMax(0, qMin(margin, h->sectionSize(c) - h->minimumSectionSize()));
+        // A table that scrolls sideways all the same keeps its columns whole:
+        // trimming them would only cut their texts.
+        int spare = 0;
+        for (int c = 0; c < h->count(); ++c)
+            spare += left[c];
+        if (spare < excess)
+            return;
         // A pixel at a time from each column in turn, so all give alike.
         QVector<int> cut(h->count(), 0);
         for (bool more = true; excess > 0 && more;) {

@@ -14,6 +14,7 @@
 #include "office/officeresources.h"
 #include "orders/simplemessagebox.h"
 
+#include <QHeaderView>
 #include <QIcon>
 
 DispoForm::DispoForm(QWidget *parent) : QFrame(parent)
@@ -23,6 +24,8 @@ DispoForm::DispoForm(QWidget *parent) : QFrame(parent)
     setWindowIcon(QIcon(QStringLiteral(":/desktop/desktop/icon_dispo_small.png")));
     // The vehicle pictures at the size the fleet window shows them.
     m_gespannTable->setIconSize(QSize(32, 16));
+    // The remarks take what the tour plan's columns leave of the width.
+    m_tourplanTable->horizontalHeader()->setStretchLastSection(true);
 
     kundeForm = new DispoKundeForm(this);
     lagerForm = new DispoLagerForm(this);

@@ -154,8 +154,9 @@ void DispoForm::updateGespannTable()
             ++row;
         }
     }
-    m_gespannTable->resizeRowsToContents();
     const int waehle = neu.ende(row, gemerkt);
+    // Rows after the columns: a row sized for narrower columns keeps wrapped lines.
+    m_gespannTable->resizeRowsToContents();
     const bool anders = waehle == -1 || m_gespannTable->item(waehle, 0)->data(Qt::UserRole).toInt() != gemerkt;
     if (row == 0 || anders)
         onGespannTableSelectionChanged();

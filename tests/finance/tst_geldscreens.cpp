@@ -209,8 +209,20 @@ private slots:
         shot(QStringLiteral("privatbank_kontoauszug"));
 
         oeffne(QStringLiteral("./websites/bank/bank_frames/dauerauftraege.htm"));
-        QVERIFY(warte<PrivatbankAuftragForm>());
+        auto *auftraege = warte<PrivatbankAuftragForm>();
+        QVERIFY(auftraege);
         shot(QStringLiteral("privatbank_dauerauftraege"));
+        // Every cell shows its whole text on one line: the text and the
+        // item's margins each side fit the column, and the table does not
+        // scroll sideways.
+        QTableWidget *t = auftraege->m_tableWidget;
+        QVERIFY(t->rowCount() >= 4);
+        const int rand = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                QVERIFY2(t->fontMetrics().horizontalAdvance(t->item(r, c)->text()) + 2 * rand < t->columnWidth(c),
+                         qPrintable(t->item(r, c)->text()));
+        QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
 
         oeffne(QStringLiteral("./websites/bank/bank_frames/ueberweisung.htm"));
         auto *ueberweisung = warte<PrivatbankUeberweisungForm>();

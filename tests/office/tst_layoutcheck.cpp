@@ -67,6 +67,28 @@ private slots:
         Datenbank::clear();
     }
 
+    // Content that needs more room than a desktop window's frame leaves is
+    // laid out past the frame's inside: the check names it; with the room
+    // it needs the window is clean.
+    void contentPastTheWindowFrame()
+    {
+        QWidget desk;
+        desk.resize(800, 600);
+        auto *content = new QWidget;
+        content->setObjectName(QStringLiteral("probe"));
+        content->setMinimumSize(500, 200);
+        auto *window = new DesktopWindow(&desk, content, 0);
+        window->setGeometry(10, 10, 400, 300);
+        desk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk));
+        const QStringList eng = LayoutCheck::defects(window, QStringLiteral("probe"));
+        QVERIFY2(eng.filter(QStringLiteral("probe reaches")).size() == 1, qPrintable(eng.join(QLatin1Char('\n'))));
+        window->setGeometry(10, 10, 600, 300);
+        QCoreApplication::processEvents();
+        const QStringList weit = LayoutCheck::defects(window, QStringLiteral("probe"));
+        QVERIFY2(weit.filter(QStringLiteral("probe")).isEmpty(), qPrintable(weit.join(QLatin1Char('\n'))));
+    }
+
     void officeDesktopAndOrganiser()
     {
         if (!ScreensFixture::shippedDatabase())

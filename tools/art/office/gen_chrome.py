@@ -209,10 +209,15 @@ def desktop():
             '<rect x="0.5" y="0.5" width="199" height="30" rx="5" fill="none" stroke="#173553" stroke-width="1"/>')
     put("desktop/titlebar.png", 200, 30, body, lg("tb", (0, "#4f8fc6"), (1, "#2a5d8d")) + lg("tb2", (0, "#2f6496"), (1, "#27557f")))
 
-    # window frame with drop shadow right and below: cut 0 9 10 3
+    # window frame with drop shadow right and below: cut 0 9 10 3. Each edge
+    # lies wholly in its own slice (left column 0, right columns 91-92, bottom
+    # rows 90-91) and the top has none (the title bar sits there): a line
+    # inside the middle slice would be stretched into a wide band over the
+    # window's content margin.
     body = ('<rect x="6" y="6" width="94" height="94" rx="3" fill="#000" opacity="0.18"/>'
             '<rect x="4" y="3" width="94" height="94" rx="2" fill="#000" opacity="0.14"/>'
-            '<rect x="0" y="0" width="91" height="90" fill="#ffffff" stroke="#2a5d8d" stroke-width="2"/>')
+            '<rect x="0" y="0" width="93" height="92" fill="#2a5d8d"/>'
+            '<rect x="1" y="0" width="90" height="90" fill="#ffffff"/>')
     put("desktop/windowframe.png", 100, 100, body)
 
     for state, fill, ring in (("normal", "#d9534a", "#ffffff"), ("hover", "#ef6a5f", "#ffffff"),

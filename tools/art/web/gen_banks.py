@@ -239,7 +239,7 @@ def ihre_pages():
   .reiter a.aktiv {{ background: {IB["teal"]}; color: {IB["white"]}; }}
   h1 {{ margin: 0; padding: 14px 35px 2px 35px; font-size: 19px; color: {IB["deep"]}; }}
   p.unter {{ margin: 0; padding: 0 35px 10px 35px; font-size: 12px; color: {IB["sand"]}; }}
-  object {{ display: block; margin: 0 35px; width: 730px; height: 360px; }}
+  object {{ display: block; margin: 0 20px; width: 760px; height: 360px; }}
   #fuss {{ margin-top: 14px; padding: 10px 35px 14px 35px; background: {IB["pale"]}; font-size: 11px; color: #6b675a; }}
 """
     for href, title, form, sub in PAGES:
@@ -256,7 +256,7 @@ def ihre_pages():
   {nav(href, "reiter")}
   <h1>{title}</h1>
   <p class="unter">{sub}</p>
-  <object type="application/x-qt-plugin" classid="Privatbank{form}" width="730" height="360"></object>
+  <object type="application/x-qt-plugin" classid="Privatbank{form}" width="760" height="360"></object>
   <div id="fuss">Ihre Bank eG · Lindenallee 4 · 34117 Kassel · Ihre Einlagen sind bis 100.000 Euro gesetzlich geschützt.</div>
 </div>
 </body>
