@@ -120,8 +120,8 @@ def surface_colours(cname, scene):
     rgb = PAL.get(cname, (255, 255, 255))
     if cname in EMISSIVE:
         return (0, 0, 0, 255), rgb, 0
-    spec = SPECULAR.get(cname, PAINT_SPECULAR if cname.startswith('paint_') else 0)
-    return rgb + (255,), ROOM_GLOW.get(cname, (0, 0, 0)), spec
+    shine = SPECULAR.get(cname, PAINT_SPECULAR if cname.startswith('paint_') else 0)
+    return rgb + (255,), ROOM_GLOW.get(cname, (0, 0, 0)), shine
 
 
 def export(name, key, scene, out_dir):
@@ -184,10 +184,10 @@ def export(name, key, scene, out_dir):
             off = len(data)
             data += struct.pack('<%dI' % len(idx), *idx)
             cname = k.split(':')[0]
-            colour, emis, spec = surface_colours(cname, scene)
+            colour, emis, shine = surface_colours(cname, scene)
             ids.append(len(surfaces))
             surfaces.append({'va': len(varrays) - 1, 'off': off, 'count': len(idx), 'colour': colour,
-                             'emission': emis, 'specular': spec, 'tex': tex_of[k][0],
+                             'emission': emis, 'specular': shine, 'tex': tex_of[k][0],
                              'additive': cname in ADDITIVE, 'bbox': m.bbox(idx), 'combine': 0})
         mesh_surfs.append(ids)
     while len(data) % 32:
