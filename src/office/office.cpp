@@ -21,14 +21,23 @@ std::function<OfficeState()> &stateSource()
 // (they are most of the office's building time) and kept in the pixmap
 // cache, so that the next game's office of the same size reuses them. A
 // picture that cannot be read stays empty and draws nothing.
-void loadPictures(const std::vector<std::pair<QPixmap *, QString>> &pictures)
+QString cacheKey(const QString &file)
+{
+    return QStringLiteral("office:") + file;
+}
+
+void raiseCacheLimit()
 {
     if (QPixmapCache::cacheLimit() < 128 * 1024)
         QPixmapCache::setCacheLimit(128 * 1024);
+}
+
+void loadPictures(const std::vector<std::pair<QPixmap *, QString>> &pictures)
+{
+    raiseCacheLimit();
     std::vector<std::pair<QPixmap *, QString>> missing;
     for (const auto &p : pictures) {
-        const QString key = QStringLiteral("office:") + p.second;
-        if (!QPixmapCache::find(key, p.first))
+        if (!QPixmapCache::find(cacheKey(p.second), p.first))
             missing.push_back(p);
     }
     std::vector<std::future<QImage>> decoded;
@@ -39,7 +48,7 @@ void loadPictures(const std::vector<std::pair<QPixmap *, QString>> &pictures)
     for (size_t i = 0; i < missing.size(); ++i) {
         *missing[i].first = QPixmap::fromImage(decoded[i].get());
         if (!missing[i].first->isNull())
-            QPixmapCache::insert(QStringLiteral("office:") + missing[i].second, *missing[i].first);
+            QPixmapCache::insert(cacheKey(missing[i].second), *missing[i].first);
     }
 }
 } // namespace
@@ -79,37 +88,46 @@ OfficeState Office::currentState()
     return OfficeState();
 }
 
-OfficePictures::OfficePictures(const QString &folder, const OfficeRects *rects, bool singleSpeaker,
-                               const QString &pdaAlarm, const QString &pdaAlarmHovered)
-    : m_rects(rects), m_singleSpeaker(singleSpeaker)
+QStringList OfficePictures::pictureFiles(const OfficeFolder &f)
 {
-    itemMap = QImage(Paths::data(folder + QStringLiteral("itemmap.png")));
-    std::vector<std::pair<QPixmap *, QString>> pictures = {
-        {&background, folder + QStringLiteral("background.png")},
-        {&m_pda, folder + QStringLiteral("pda.png")},
-        {&m_telefon, folder + QStringLiteral("telefon.png")},
-        {&m_uhr, folder + QStringLiteral("uhr.png")},
-        {&m_maus, folder + QStringLiteral("maus.png")},
-        {&m_monitor, folder + QStringLiteral("monitor.png")},
-        {&m_tuer, folder + QStringLiteral("tuer.png")},
-        {&m_ablage01, folder + QStringLiteral("ablage01.png")},
-        {&m_ablage02, folder + QStringLiteral("ablage02.png")},
-        {&m_ablage03, folder + QStringLiteral("ablage03.png")},
-        {&m_urkunde, folder + QStringLiteral("urkunde.png")},
-        {&m_schluessel, folder + QStringLiteral("schluessel.png")},
-        {&m_lkw, folder + QStringLiteral("lkw.png")},
-        // The bell is drawn from the small office's pictures in every size.
-        {&m_telKlingelnAktiv, QStringLiteral(".\\office/small/tel_klingeln_aktiv.png")},
-        {&m_telKlingelnHovered, QStringLiteral(".\\office/small/tel_klingeln_hovered.png")},
-        {&m_pdaKlingelnAktiv, pdaAlarm},
-        {&m_pdaKlingelnHovered, pdaAlarmHovered},
-    };
-    if (singleSpeaker) {
-        pictures.push_back({&m_lautsprecher01, folder + QStringLiteral("lautsprecher.png")});
-    } else {
-        pictures.push_back({&m_lautsprecher01, folder + QStringLiteral("lautsprecher01.png")});
-        pictures.push_back({&m_lautsprecher02, folder + QStringLiteral("lautsprecher02.png")});
-    }
+    QStringList files;
+    for (const char *name : {"background", "pda", "telefon", "uhr", "maus", "monitor", "tuer", "ablage01",
+                             "ablage02", "ablage03", "urkunde", "schluessel", "lkw"})
+        files << f.folder + QLatin1String(name) + QStringLiteral(".png");
+    // The bell is drawn from the small office's pictures in every size.
+    files << QStringLiteral(".\\office/small/tel_klingeln_aktiv.png")
+          << QStringLiteral(".\\office/small/tel_klingeln_hovered.png") << f.pdaAlarm << f.pdaAlarmHovered;
+    if (f.singleSpeaker)
+        files << f.folder + QStringLiteral("lautsprecher.png");
+    else
+        files << f.folder + QStringLiteral("lautsprecher01.png") << f.folder + QStringLiteral("lautsprecher02.png");
+    return files;
+}
+
+void OfficePictures::warmPicture(const QString &file)
+{
+    raiseCacheLimit();
+    QPixmap p;
+    if (QPixmapCache::find(cacheKey(file), &p))
+        return;
+    p = QPixmap(Paths::data(file));
+    if (!p.isNull())
+        QPixmapCache::insert(cacheKey(file), p);
+}
+
+OfficePictures::OfficePictures(const OfficeFolder &f, const OfficeRects *rects)
+    : m_rects(rects), m_singleSpeaker(f.singleSpeaker)
+{
+    itemMap = QImage(Paths::data(f.folder + QStringLiteral("itemmap.png")));
+    QPixmap *const targets[] = {&background,         &m_pda,       &m_telefon,          &m_uhr,
+                                &m_maus,             &m_monitor,   &m_tuer,             &m_ablage01,
+                                &m_ablage02,         &m_ablage03,  &m_urkunde,          &m_schluessel,
+                                &m_lkw,              &m_telKlingelnAktiv, &m_telKlingelnHovered,
+                                &m_pdaKlingelnAktiv, &m_pdaKlingelnHovered, &m_lautsprecher01, &m_lautsprecher02};
+    const QStringList files = pictureFiles(f);
+    std::vector<std::pair<QPixmap *, QString>> pictures;
+    for (int i = 0; i < files.size(); ++i)
+        pictures.push_back({targets[i], files.at(i)});
     loadPictures(pictures);
 }
 

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QRectF>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
@@ -65,6 +66,15 @@ public:
     static OfficeState currentState();
 };
 
+// Where one size's pictures are. Paths are stored with the original folder
+// names (".\office/...").
+struct OfficeFolder
+{
+    QString folder;
+    bool singleSpeaker;
+    QString pdaAlarm, pdaAlarmHovered;
+};
+
 // The shared painter of the three sizes: folders, rectangles and file names
 // differ, the drawing rule is the same.
 class OfficePictures : public Office
@@ -74,11 +84,15 @@ public:
 
     const OfficeRects &rects() const { return *m_rects; }
 
+    // The pictures of one size, in the order the constructor takes them.
+    static QStringList pictureFiles(const OfficeFolder &f);
+    // Decodes one picture into the cache the constructor reads from, so that
+    // the first office of that size is built without decoding it.
+    static void warmPicture(const QString &file);
+
 protected:
     // Loads the pick image, the background and the pictures of one size.
-    // Paths are stored with the original folder names (".\office/...").
-    OfficePictures(const QString &folder, const OfficeRects *rects, bool singleSpeaker,
-                   const QString &pdaAlarm, const QString &pdaAlarmHovered);
+    OfficePictures(const OfficeFolder &f, const OfficeRects *rects);
 
     QPixmap m_pda, m_telefon, m_uhr, m_maus, m_monitor, m_tuer, m_ablage01, m_ablage02, m_ablage03,
         m_lautsprecher01, m_lautsprecher02, m_urkunde, m_schluessel, m_lkw, m_telKlingelnAktiv,

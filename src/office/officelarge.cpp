@@ -10,9 +10,15 @@ const OfficeRects &OfficeLarge::officeRects()
     return r;
 }
 
+const OfficeFolder &OfficeLarge::folder()
+{
+    static const OfficeFolder f{QStringLiteral(".\\office/large/"), true,
+                                QStringLiteral(".\\office/large/pda_klingeln_aktiv_large.png"),
+                                QStringLiteral(".\\office/large/pda_klingeln_hovered_large.png")};
+    return f;
+}
+
 OfficeLarge::OfficeLarge()
-    : OfficePictures(QStringLiteral(".\\office/large/"), &officeRects(), true,
-                     QStringLiteral(".\\office/large/pda_klingeln_aktiv_large.png"),
-                     QStringLiteral(".\\office/large/pda_klingeln_hovered_large.png"))
+    : OfficePictures(folder(), &officeRects())
 {
 }

@@ -8,4 +8,5 @@ class OfficeLarge : public OfficePictures
 public:
     OfficeLarge();
     static const OfficeRects &officeRects();
+    static const OfficeFolder &folder();
 };

@@ -10,9 +10,15 @@ const OfficeRects &OfficeMedium::officeRects()
     return r;
 }
 
+const OfficeFolder &OfficeMedium::folder()
+{
+    static const OfficeFolder f{QStringLiteral(".\\office/medium/"), false,
+                                QStringLiteral(".\\office/small/pda_klingeln_aktiv.png"),
+                                QStringLiteral(".\\office/small/pda_klingeln_hovered.png")};
+    return f;
+}
+
 OfficeMedium::OfficeMedium()
-    : OfficePictures(QStringLiteral(".\\office/medium/"), &officeRects(), false,
-                     QStringLiteral(".\\office/small/pda_klingeln_aktiv.png"),
-                     QStringLiteral(".\\office/small/pda_klingeln_hovered.png"))
+    : OfficePictures(folder(), &officeRects())
 {
 }

@@ -8,4 +8,5 @@ class OfficeMedium : public OfficePictures
 public:
     OfficeMedium();
     static const OfficeRects &officeRects();
+    static const OfficeFolder &folder();
 };

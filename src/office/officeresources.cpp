@@ -1,5 +1,9 @@
 #include "office/officeresources.h"
 
+#include "office/officelarge.h"
+#include "office/officemedium.h"
+#include "office/officesmall.h"
+
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QPixmap>
@@ -43,6 +47,11 @@ void warmPictures()
             files << it.next();
     }
     files << QStringLiteral("./templates/gelberschein.png") << QStringLiteral("./templates/gericht.png");
+    // The office of each size: its pictures are the largest part of building
+    // the first game's screen, and the size is known only from the game.
+    const int stylePictures = files.size();
+    for (const OfficeFolder *f : {&OfficeSmall::folder(), &OfficeMedium::folder(), &OfficeLarge::folder()})
+        files << OfficePictures::pictureFiles(*f);
     // Room for them beside what the menu keeps; the map raises the limit
     // further once a game runs.
     if (QPixmapCache::cacheLimit() < 64 * 1024)
@@ -50,13 +59,17 @@ void warmPictures()
     // One picture per pass of the event loop: the menu stays responsive.
     auto *timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, files, next = 0]() mutable {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, files, stylePictures, next = 0]() mutable {
         if (next >= files.size()) {
             timer->deleteLater();
             timer->stop();
             return;
         }
-        QPixmap(files.at(next++));
+        const int i = next++;
+        if (i < stylePictures)
+            QPixmap(files.at(i));
+        else
+            OfficePictures::warmPicture(files.at(i));
     });
     timer->start();
 }

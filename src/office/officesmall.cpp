@@ -10,9 +10,15 @@ const OfficeRects &OfficeSmall::officeRects()
     return r;
 }
 
+const OfficeFolder &OfficeSmall::folder()
+{
+    static const OfficeFolder f{QStringLiteral(".\\office/small/"), false,
+                                QStringLiteral(".\\office/small/pda_klingeln_aktiv.png"),
+                                QStringLiteral(".\\office/small/pda_klingeln_hovered.png")};
+    return f;
+}
+
 OfficeSmall::OfficeSmall()
-    : OfficePictures(QStringLiteral(".\\office/small/"), &officeRects(), false,
-                     QStringLiteral(".\\office/small/pda_klingeln_aktiv.png"),
-                     QStringLiteral(".\\office/small/pda_klingeln_hovered.png"))
+    : OfficePictures(folder(), &officeRects())
 {
 }

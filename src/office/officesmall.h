@@ -8,4 +8,5 @@ class OfficeSmall : public OfficePictures
 public:
     OfficeSmall();
     static const OfficeRects &officeRects();
+    static const OfficeFolder &folder();
 };
