@@ -17,6 +17,7 @@
 #include "core/menuform.h"
 #include "core/newgameform.h"
 #include "core/optionsform.h"
+#include "core/savegameform.h"
 #include "core/settings.h"
 #include "office/desktopframe.h"
 #include "office/desktopwindow.h"
@@ -30,6 +31,17 @@ class TestLayoutCheck : public QObject
 {
     Q_OBJECT
 
+    // The menu screen at the game's size in its shown window; null when the
+    // window is not exposed.
+    static MenuForm *openMenu(QWidget &window)
+    {
+        window.resize(1280, 1024);
+        auto *menu = new MenuForm(&window);
+        menu->resize(1280, 1024);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window) ? menu : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -42,11 +54,8 @@ private slots:
     {
         fillGameStore();
         QWidget window;
-        window.resize(1280, 1024);
-        auto *menu = new MenuForm(&window);
-        menu->resize(1280, 1024);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MenuForm *menu = openMenu(window);
+        QVERIFY(menu);
         LayoutCheck::shot(&window, QStringLiteral("hauptmenue"));
         // Each page opened by its menu slot and closed again by its own button.
         menu->onMainMenuNewClicked();
@@ -64,6 +73,27 @@ private slots:
         menu->onMainMenuCreditsClicked();
         LayoutCheck::shot(&window, QStringLiteral("mitwirkende"));
         menu->creditsForm()->m_okButton->click();
+        Datenbank::clear();
+    }
+
+    // The save page refusing a name of dots, its message under the name field.
+    void savePageWithItsMessage()
+    {
+        fillGameStore();
+        Game game;
+        Game::setInstance(&game);
+        game.autosaveEnabled = false;
+        game.newGame(testParams());
+        QWidget window;
+        MenuForm *menu = openMenu(window);
+        QVERIFY(menu);
+        menu->onMainMenuSaveClicked();
+        SaveGameForm *save = menu->saveGameForm();
+        QTest::keyClicks(save->m_nameEdit, QStringLiteral(".."));
+        save->m_saveButton->click();
+        QVERIFY(save->m_errorLabel->isVisible());
+        LayoutCheck::shot(&window, QStringLiteral("spiel_speichern"));
+        Game::setInstance(nullptr);
         Datenbank::clear();
     }
 
