@@ -24,6 +24,8 @@
 #include "office/eglizenzform.h"
 #include "office/gameform.h"
 #include "organiser/pdaframe.h"
+#include "platform/paths.h"
+#include "organiser/pdarechner.h"
 
 #include <memory>
 
@@ -126,7 +128,12 @@ private slots:
         std::unique_ptr<PathFinder> pf = ScreensFixture::shippedRoads();
         GameParams p = testParams();
         p.tutorial = false;
-        p.standortId = ScreensFixture::homeCity();
+        // The German city of the longest name, which the documents write
+        // out.
+        p.standortId = -1;
+        for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
+            if (it->land == 1 && (p.standortId == -1 || it->name.size() > Datenbank::stadt.value(p.standortId).name.size()))
+                p.standortId = it.key();
         p.kennzeichen = Datenbank::kennzeichen.value(p.standortId);
         auto game = std::make_unique<Game>();
         Game::setInstance(game.get());
@@ -138,8 +145,24 @@ private slots:
         GameForm *form = office->form;
         QVERIFY(office->exposed);
         // The first-start documents lie on the desk before anything else.
-        if (form->egLizenzForm && form->egLizenzForm->isVisible())
-            LayoutCheck::shot(&main, QStringLiteral("eg_lizenz"));
+        EGLizenzForm *lizenz = form->egLizenzForm;
+        QVERIFY(lizenz && lizenz->isVisible());
+        LayoutCheck::shot(&main, QStringLiteral("eg_lizenz"));
+        // The licence number lies inside the box printed for it: from the
+        // number's middle outwards the first dark pixels of the document's
+        // picture are the box's edges.
+        const QImage papier(Paths::data(QStringLiteral("./police/eglizenz.png")));
+        QVERIFY(!papier.isNull());
+        const QRect nummer = LayoutCheck::labelTextRect(lizenz->label_13);
+        auto kante = [&](int schritt) {
+            int x = nummer.center().x();
+            while (x > 0 && x < papier.width() - 1 && qRed(papier.pixel(x, nummer.center().y())) >= 150)
+                x += schritt;
+            return x;
+        };
+        QVERIFY2(kante(-1) < nummer.left() && nummer.right() < kante(1),
+                 qPrintable(QStringLiteral("box %1..%2, number %3..%4").arg(kante(-1)).arg(kante(1))
+                                .arg(nummer.left()).arg(nummer.right())));
         game->egLizenzGezeigt = 1;
         game->policeGezeigt = 1;
         for (QWidget *w : form->findChildren<QWidget *>())
@@ -151,7 +174,18 @@ private slots:
         form->pdaFrame->onNotesButtonClicked();
         LayoutCheck::shot(form->pdaFrame, QStringLiteral("organizer_notizen"));
         form->pdaFrame->onRechnerButtonClicked();
+        // The display shows a result and, after a wrong key, its error mark.
+        PdaRechner *rechner = form->pdaFrame->rechner;
+        for (QPushButton *b : { rechner->m_oneButton, rechner->m_divisionButton, rechner->m_sevenButton,
+                                rechner->m_equalButton, rechner->m_changeSignButton })
+            b->click();
+        QCOMPARE(rechner->m_calcLineEdit->text(), QStringLiteral("-0.142857"));
         LayoutCheck::shot(form->pdaFrame, QStringLiteral("organizer_rechner"));
+        rechner->m_clearAllButton->click();
+        rechner->m_reciprocalButton->click();
+        QCOMPARE(rechner->m_calcLineEdit->text(), QStringLiteral("####"));
+        LayoutCheck::shot(form->pdaFrame, QStringLiteral("organizer_rechner_fehler"));
+        rechner->m_clearAllButton->click();
         form->onTogglePda();
 
         form->onToggleDesktop();
