@@ -250,16 +250,20 @@ bool isPlainIdentifier(const QString &name)
 }
 
 // One goods column of a trade's goods table; empty or non-numeric cells are
-// skipped, because the two columns may be of different lengths. The ids
-// that are there must be goods.
-QVector<int> readGoodsColumn(const QSqlDatabase &db, const QString &table, const char *column)
+// skipped, because the two columns may be of different lengths. The table
+// the trade names must be there, and the ids in it must be goods.
+QVector<int> readGoodsColumn(const QSqlQuery &trade, const QSqlDatabase &db, const QString &table,
+                             const char *column)
 {
     QVector<int> ids;
     QSqlQuery q(db);
     const QString quoted = db.driver()->escapeIdentifier(table, QSqlDriver::TableName);
-    if (!q.exec(QStringLiteral("SELECT %1 from %2").arg(QLatin1String(column), quoted)))
+    if (!q.exec(QStringLiteral("SELECT %1 from %2").arg(QLatin1String(column), quoted))) {
+        noteDamage(trade, 2, QStringLiteral("Verweis ins Leere"),
+                   QStringLiteral("keine Tabelle %1 mit Spalte %2").arg(table, QLatin1String(column)));
         return ids;
-    const Stelle trade = stelle;
+    }
+    const Stelle tradeStelle = stelle;
     stelle = Stelle{table, q.record(), false, 0};
     while (q.next()) {
         ++stelle.row;
@@ -271,7 +275,7 @@ QVector<int> readGoodsColumn(const QSqlDatabase &db, const QString &table, const
         if (ok)
             ids.append(linked(q, 0, id, waren, "waren"));
     }
-    stelle = trade;
+    stelle = tradeStelle;
     return ids;
 }
 
@@ -289,8 +293,8 @@ void readGewerbetyp(QSqlQuery &q, const QSqlDatabase &db)
             DebugLog::line(QStringLiteral("Ungueltige Warentabelle fuer Gewerbe ") + g.name
                            + QStringLiteral(": ") + table);
         } else {
-            g.ankauf = readGoodsColumn(db, table, "Ankauf");
-            g.verkauf = readGoodsColumn(db, table, "Verkauf");
+            g.ankauf = readGoodsColumn(r, db, table, "Ankauf");
+            g.verkauf = readGoodsColumn(r, db, table, "Verkauf");
         }
         gewerbetyp.insert(intAt(r, 0), g);
     });

@@ -313,6 +313,8 @@ private slots:
             << "Tabelle lkwtyp, Zeile mit id 1, Spalte kategorie: 9 fehlt in Tabelle lkwkategorie";
         QTest::newRow("trade's goods id unknown") << "UPDATE waren_g00 SET Ankauf = 999 WHERE rowid = 1"
             << "Tabelle waren_g00, Zeile 1, Spalte Ankauf: 999 fehlt in Tabelle waren";
+        QTest::newRow("trade's goods table missing") << "DROP TABLE waren_g01"
+            << "Tabelle gewerbetyp, Zeile mit id 1, Spalte warentabelle: keine Tabelle waren_g01 mit Spalte Ankauf";
         QTest::newRow("traded goods deleted") << "DELETE FROM waren WHERE id = 2" << ": 2 fehlt in Tabelle waren";
         QTest::newRow("vehicle cover of no insurer") << "UPDATE fahrzeugversicherer SET versicherer = 99 WHERE rowid = 1"
             << "Tabelle fahrzeugversicherer, Zeile 1, Spalte versicherer: 99 fehlt in Tabelle versicherung";
