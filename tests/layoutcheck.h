@@ -71,6 +71,11 @@ inline const QList<Accepted> &cellsChecked()
 {
     static const QList<Accepted> list = {
         { "privatbank_dauerauftraege", "m_tableWidget", "standing orders" },
+        // The road trains of the fleet window's tabs and of dispatch.
+        { "*", "m_gliederzugTable", "drawbar road trains" },
+        { "*", "m_sattelzugTable", "articulated road trains" },
+        { "*", "m_fahrzeugeTable", "road trains and their drivers" },
+        { "*", "m_gespannTable", "road trains and their dispatchers" },
     };
     return list;
 }
