@@ -5,6 +5,7 @@
 
 #include "flottefixture.h"
 #include "layoutcheck.h"
+#include "screensfixture.h"
 #include "velkortest.h"
 
 #include "office/desktopframe.h"
@@ -133,14 +134,9 @@ private slots:
                     break;
                 }
 
-        QWidget main;
-        main.resize(1280, 1024);
-        auto *screen = new GameForm(&main);
-        screen->resize(1280, 1024);
-        main.show();
-        screen->show();
-        screen->onToggleDesktop();
-        DesktopFrame *d = screen->desktopFrame;
+        ScreensFixture::Office office;
+        office.form->onToggleDesktop();
+        DesktopFrame *d = office.form->desktopFrame;
         d->m_fuhrparkButton->click();
         DesktopWindow *w = d->window(3);
         FuhrparkForm *f = d->fuhrparkForm;
