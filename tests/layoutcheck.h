@@ -71,6 +71,13 @@ inline const QList<Accepted> &cellsChecked()
 {
     static const QList<Accepted> list = {
         { "privatbank_dauerauftraege", "m_tableWidget", "standing orders" },
+        // The road trains of the fleet window's tabs and of dispatch.
+        { "*", "m_gliederzugTable", "drawbar road trains" },
+        { "*", "m_sattelzugTable", "articulated road trains" },
+        { "*", "m_fahrzeugeTable", "road trains and their drivers" },
+        { "*", "m_gespannTable", "road trains and their dispatchers" },
+        { "*", "m_buyTable", "offers of the freight exchange" },
+        { "*", "m_personalTable", "the staff" },
     };
     return list;
 }
@@ -354,8 +361,9 @@ inline void checkLineEdit(QLineEdit *e, QStringList &out)
                    .arg(nameOf(e), e->text().left(40)).arg(need).arg(fm.height()).arg(room.width()).arg(room.height());
 }
 
-// The cells of a table show their whole text on one line: the text, its
-// icon and the item's margins each side fit the column.
+// The cells of a table show their whole text: on one line the text, its
+// icon and the item's margins each side fit the column; a table that wraps
+// its cells breaks them between words only, and the lines fit the row.
 inline void checkCells(QTableView *t, QStringList &out)
 {
     QAbstractItemModel *m = t->model();
@@ -374,11 +382,21 @@ inline void checkCells(QTableView *t, QStringList &out)
             if (text.isEmpty())
                 continue;
             const QVariant f = i.data(Qt::FontRole);
-            int need = textWidth(QFontMetrics(f.isValid() ? f.value<QFont>() : t->font()), text) + 2 * rand;
+            const QFontMetrics fm(f.isValid() ? f.value<QFont>() : t->font());
+            int icon = 0;
             if (!i.data(Qt::DecorationRole).isNull())
-                need += t->iconSize().isValid() ? t->iconSize().width() + 2 * rand
-                                                : t->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, t) + 2 * rand;
-            if (need > t->columnWidth(c))
+                icon = (t->iconSize().isValid() ? t->iconSize().width()
+                                                : t->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, t))
+                    + 2 * rand;
+            bool cut = textWidth(fm, text) + 2 * rand + icon > t->columnWidth(c);
+            int need = textWidth(fm, text) + 2 * rand + icon;
+            if (cut && t->wordWrap()) {
+                const int room = t->columnWidth(c) - 2 * rand - icon;
+                const QRect lines = fm.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
+                cut = lines.width() > room || lines.height() > t->rowHeight(r);
+                need = lines.width() + 2 * rand + icon;
+            }
+            if (cut)
                 out << QStringLiteral("cut: %1 cell %2,%3 \"%4\" needs %5 px, has %6")
                            .arg(nameOf(t)).arg(r).arg(c).arg(text.simplified().left(40)).arg(need).arg(t->columnWidth(c));
         }
