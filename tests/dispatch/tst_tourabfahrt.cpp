@@ -2,9 +2,11 @@
 // departure, in the office as the player does it: the road train leaves and
 // loads at the times the tour plan shows, whatever the machine's time zone;
 // a road train whose driver is away stands, and the tour plan and the fleet
-// window say why.
+// window say why; an assignment left open in its dialog is not taken over,
+// and the dispatch window says so.
 
 #include "dispofixture.h"
+#include "layoutcheck.h"
 #include "screensfixture.h"
 #include "velkortest.h"
 
@@ -16,6 +18,7 @@
 #include "office/clockframe.h"
 #include "office/desktopframe.h"
 #include "office/desktopwindow.h"
+#include "orders/simplemessagebox.h"
 
 #include <time.h>
 
@@ -141,6 +144,43 @@ private slots:
         const QDateTime abholung = DispoWelt::at(2, 8, 15);
         QVERIFY2(laden >= abholung && abholung.secsTo(laden) < schritt, qPrintable(laden.toString()));
         QVERIFY(w->gespann().status != GespannStatus::Filiale);
+    }
+
+    // The fast-forward cancels an entry dialog the player left open, as
+    // leaving the page does; the tour plan showed its legs, so the dispatch
+    // window says that the assignment was not taken over.
+    void openAssignmentIsToldWhenTheClockMovesOn()
+    {
+        buero();
+        DesktopFrame *d = office->form->desktopFrame;
+        office->form->onToggleDesktop();
+        d->m_dispoButton->click();
+        DispoForm *dispo = d->dispoForm;
+        dispo->m_zuweisenButton->click();
+        QVERIFY(dispo->kundeWindow->isVisible());
+        QCOMPARE(dispo->m_tourplanTable->item(0, 0)->text(), QStringLiteral("Fahrt"));
+
+        vorspulen(2, 7);
+        QVERIFY(!dispo->kundeWindow->isVisible());
+        QVERIFY(w->gespann().tourStationen.isEmpty());
+        QCOMPARE(w->gespann().status, int(GespannStatus::Filiale));
+        DesktopWindow *meldung = dispo->messageWindows[DispoForm::TourplanMeldung];
+        QVERIFY(meldung->isVisible());
+        QLabel *text = dispo->messageBoxes[DispoForm::TourplanMeldung]->m_textLabel;
+        QCOMPARE(text->text(), QStringLiteral("Die Zeit wurde vorgespult.\nDie begonnene Zuweisung wurde nicht übernommen."));
+        QVERIFY(!dispo->m_zuweisenButton->isEnabled());
+        office->form->clockFrame->hide();
+        // The message itself; the window behind it is the dispatch screenshot run's.
+        LayoutCheck::shot(meldung, QStringLiteral("disposition_zuweisung_verworfen"));
+
+        dispo->messageBoxes[DispoForm::TourplanMeldung]->m_okButton->click();
+        QVERIFY(!meldung->isVisible());
+        QVERIFY(dispo->m_zuweisenButton->isEnabled());
+        // A later change of the tour plan reads as before.
+        QCOMPARE(text->text(), DispoForm::tourplanGeaendertText());
+        // Without an open dialog the fast-forward says nothing.
+        vorspulen(0, 1);
+        QVERIFY(!meldung->isVisible());
     }
 
     // The journey step skips a road train whose driver is away; the player
