@@ -361,7 +361,7 @@ void GameForm::leaveDispo()
         return;
     const DesktopWindow *w = desktopFrame->dispoWindow.ifBuilt();
     if (w && w->isVisible())
-        desktopFrame->dispoForm->leaveDispo();
+        desktopFrame->dispoForm->leaveDispoVorspulen();
 }
 
 void GameForm::beginFastForward()
