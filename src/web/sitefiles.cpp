@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QImage>
 #include <QSet>
 
 namespace SiteFiles {
@@ -41,8 +42,15 @@ bool isPicture(const QString &path)
 bool mayLoad(const QString &absolutePath)
 {
     if (isPicture(absolutePath)) {
-        if (QFileInfo(absolutePath).isFile())
+        // Decoded once per run: a picture that is there but cannot be
+        // decoded is as damaged as a missing one.
+        static QSet<QString> decodable;
+        if (decodable.contains(absolutePath))
             return true;
+        if (QFileInfo(absolutePath).isFile() && !QImage(absolutePath).isNull()) {
+            decodable.insert(absolutePath);
+            return true;
+        }
         DataFileReport::unreadable(absolutePath);
         return false;
     }
