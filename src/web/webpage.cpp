@@ -1,8 +1,8 @@
 #include "web/webpage.h"
 
+#include "core/datafilereport.h"
 #include "platform/paths.h"
 #include "web/scriptsurface.h"
-#include "web/sitefiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,10 +18,10 @@ const QString WebPage::AppName = QStringLiteral("app");
 
 namespace {
 
-// Fetches only what the game's own sites hold, and of their pages and
-// scripts only the shipped ones; any other request fails, so no page,
-// script or picture from elsewhere reaches a page that has "app", and no
-// script runs that the game does not know to end.
+// Fetches only the files of the game's own sites; any other request fails,
+// so no page, script or picture from elsewhere reaches a page that has
+// "app". The site files are data beside the program: whatever their bytes
+// (a translated or corrected page loads like a shipped one), they load.
 class LocalSitesAccess : public QNetworkAccessManager
 {
 public:
@@ -31,10 +31,32 @@ protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
                                  QIODevice *data) override
     {
-        if (WebPage::isAllowedUrl(request.url()) && SiteFiles::mayLoad(request.url().toLocalFile()))
+        if (WebPage::isAllowedUrl(request.url()) && readable(request.url().toLocalFile()))
             return QNetworkAccessManager::createRequest(op, request, data);
         return QNetworkAccessManager::createRequest(
             op, QNetworkRequest(QUrl(QStringLiteral("refused:"))), data);
+    }
+
+private:
+    // A missing, empty or unreadable page or script is told to the player
+    // once (the page stays blank); a missing picture likewise.
+    static bool readable(const QString &path)
+    {
+        if (isPicture(path)) {
+            if (QFileInfo(path).isFile())
+                return true;
+            DataFileReport::unreadable(path);
+            return false;
+        }
+        QByteArray bytes;
+        return DataFileReport::readText(path, &bytes);
+    }
+
+    static bool isPicture(const QString &path)
+    {
+        const QString ext = QFileInfo(path).suffix().toLower();
+        return ext == QLatin1String("png") || ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")
+            || ext == QLatin1String("gif");
     }
 };
 
