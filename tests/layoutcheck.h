@@ -65,13 +65,35 @@ inline const QList<Accepted> &accepted()
     return list;
 }
 
-inline bool isAccepted(const QString &window, const QWidget *w)
+// Tables whose every cell the check reads: each shows its whole text on one
+// line.
+inline const QList<Accepted> &cellsChecked()
 {
-    for (const Accepted &a : accepted())
+    static const QList<Accepted> list = {
+        { "privatbank_dauerauftraege", "m_tableWidget", "standing orders" },
+        // The road trains of the fleet window's tabs and of dispatch.
+        { "*", "m_gliederzugTable", "drawbar road trains" },
+        { "*", "m_sattelzugTable", "articulated road trains" },
+        { "*", "m_fahrzeugeTable", "road trains and their drivers" },
+        { "*", "m_gespannTable", "road trains and their dispatchers" },
+        { "*", "m_buyTable", "offers of the freight exchange" },
+        { "*", "m_personalTable", "the staff" },
+    };
+    return list;
+}
+
+inline bool listed(const QList<Accepted> &list, const QString &window, const QWidget *w)
+{
+    for (const Accepted &a : list)
         if ((qstrcmp(a.window, "*") == 0 || window == QLatin1String(a.window))
             && w->objectName() == QLatin1String(a.widget))
             return true;
     return false;
+}
+
+inline bool isAccepted(const QString &window, const QWidget *w)
+{
+    return listed(accepted(), window, w);
 }
 
 inline QString nameOf(const QWidget *w)
@@ -316,6 +338,71 @@ inline void checkHeader(QHeaderView *h, QStringList &out)
     }
 }
 
+// A line edit draws its text in the contents rect the style and its
+// border leave, a line of the font high; a read-only one (a display) shows
+// its whole value.
+inline void checkLineEdit(QLineEdit *e, QStringList &out)
+{
+    if (paintedTransparent(e))
+        return;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    const QMargins m = e->textMargins();
+    const QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e)
+                           .adjusted(m.left(), m.top(), -m.right(), -m.bottom());
+    const QFontMetrics fm(e->font());
+    // The text's line keeps two pixels each side of the room.
+    const int need = e->isReadOnly() && e->echoMode() == QLineEdit::Normal ? fm.horizontalAdvance(e->text()) + 4 : 0;
+    if (fm.height() > room.height() + 1 || need > room.width() + 1)
+        out << QStringLiteral("cut: %1 line edit \"%2\" needs %3x%4, has %5x%6")
+                   .arg(nameOf(e), e->text().left(40)).arg(need).arg(fm.height()).arg(room.width()).arg(room.height());
+}
+
+// The cells of a table show their whole text: on one line the text, its
+// icon and the item's margins each side fit the column; a table that wraps
+// its cells breaks them between words only, and the lines fit the row.
+inline void checkCells(QTableView *t, QStringList &out)
+{
+    QAbstractItemModel *m = t->model();
+    if (!m)
+        return;
+    const int rand = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+    const int rows = qMin(m->rowCount(t->rootIndex()), 500);
+    for (int r = 0; r < rows; ++r) {
+        if (t->isRowHidden(r))
+            continue;
+        for (int c = 0; c < m->columnCount(t->rootIndex()); ++c) {
+            if (t->isColumnHidden(c) || t->columnWidth(c) == 0 || t->columnSpan(r, c) > 1)
+                continue;
+            const QModelIndex i = m->index(r, c, t->rootIndex());
+            const QString text = i.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant f = i.data(Qt::FontRole);
+            const QFontMetrics fm(f.isValid() ? f.value<QFont>() : t->font());
+            int icon = 0;
+            if (!i.data(Qt::DecorationRole).isNull())
+                icon = (t->iconSize().isValid() ? t->iconSize().width()
+                                                : t->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, t))
+                    + 2 * rand;
+            bool cut = textWidth(fm, text) + 2 * rand + icon > t->columnWidth(c);
+            int need = textWidth(fm, text) + 2 * rand + icon;
+            if (cut && t->wordWrap()) {
+                const int room = t->columnWidth(c) - 2 * rand - icon;
+                const QRect lines = fm.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
+                cut = lines.width() > room || lines.height() > t->rowHeight(r);
+                need = lines.width() + 2 * rand + icon;
+            }
+            if (cut)
+                out << QStringLiteral("cut: %1 cell %2,%3 \"%4\" needs %5 px, has %6")
+                           .arg(nameOf(t)).arg(r).arg(c).arg(text.simplified().left(40)).arg(need).arg(t->columnWidth(c));
+        }
+    }
+}
+
 inline void checkScrollArea(QAbstractScrollArea *a, QStringList &out)
 {
     QScrollBar *hb = a->horizontalScrollBar();
@@ -419,6 +506,22 @@ inline void checkOverlap(QWidget *w, QStringList &out)
         // Each pair of texts once.
         if (textRectOf(s).isValid() && s < w)
             continue;
+        // Two texts side by side on one line keep at least a blank between
+        // them, or they read as one word.
+        const QRect beside = qobject_cast<QLabel *>(w) && qobject_cast<QLabel *>(s) ? textRectOf(s) : QRect();
+        if (beside.isValid() && qMin(text.bottom(), beside.bottom()) - qMax(text.top(), beside.top())
+                                    >= qMin(text.height(), beside.height()) / 2) {
+            const bool right = beside.center().x() > text.center().x();
+            const int gap = right ? beside.left() - text.right() - 1 : text.left() - beside.right() - 1;
+            const int blank = QFontMetrics((right ? w : s)->font()).horizontalAdvance(QLatin1Char(' '));
+            if (gap >= -2 && gap < blank) {
+                const QString was = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
+                                                              : static_cast<QAbstractButton *>(w)->text();
+                out << QStringLiteral("run together: %1 \"%2\" and %3 with %4 px between")
+                           .arg(nameOf(w), was.simplified().left(40), nameOf(s)).arg(gap);
+                continue;
+            }
+        }
         for (const QRect &other : contentOf(s)) {
             const QRect both = text.intersected(other);
             // Two texts touching by a pixel or two do not cover each other.
@@ -504,8 +607,12 @@ inline QStringList defects(QWidget *root, const QString &window)
             checkGroupBox(g, found);
         else if (auto *h = qobject_cast<QHeaderView *>(w))
             checkHeader(h, found);
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            checkLineEdit(e, found);
         if (auto *a = qobject_cast<QAbstractScrollArea *>(w))
             checkScrollArea(a, found);
+        if (auto *t = qobject_cast<QTableView *>(w); t && listed(cellsChecked(), window, w))
+            checkCells(t, found);
         checkOverlap(w, found);
         checkClipped(w, root, found);
         if (w != root)

@@ -90,8 +90,8 @@ PersonalForm::PersonalForm(QWidget *parent) : QFrame(parent)
         m_berufCombo->addItem(Beruf::text(b), b);
 
     buildTable();
-    if (m_personalTable->rowCount() > 0)
-        fitColumnsToView(m_personalTable);
+    // An empty table fits its headers, which the default widths do not.
+    fitColumnsToView(m_personalTable);
     updateButtons();
 
     connect(m_filialeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -127,8 +127,7 @@ PersonalForm::PersonalForm(QWidget *parent) : QFrame(parent)
 void PersonalForm::updateAnzeige()
 {
     buildTable();
-    if (m_personalTable->rowCount() > 0)
-        fitColumnsToView(m_personalTable);
+    fitColumnsToView(m_personalTable);
 }
 
 void PersonalForm::buildTable()

@@ -80,13 +80,17 @@ const Gespann *findGespann(int id)
     return g == game->fuhrpark.gespanne.constEnd() ? nullptr : &g.value();
 }
 
-void fitColumns(QTableWidget *t)
+namespace {
+
+// The width each column's header and cells need.
+QVector<int> neededWidths(QTableWidget *t)
 {
     const QFontMetrics fm(t->font());
     const int rand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 4;
     const int iconBreite = t->iconSize().width() + 4;
     QHash<QString, int> breiten;
     QHeaderView *h = t->horizontalHeader();
+    QVector<int> out(t->columnCount());
     for (int c = 0; c < t->columnCount(); ++c) {
         int w = h->sectionSizeHint(c);
         for (int r = 0; r < t->rowCount(); ++r) {
@@ -99,8 +103,26 @@ void fitColumns(QTableWidget *t)
                 it = breiten.insert(s, fm.horizontalAdvance(s));
             w = qMax(w, it.value() + rand + (item->icon().isNull() ? 0 : iconBreite));
         }
-        h->resizeSection(c, w);
+        out[c] = w;
     }
+    return out;
+}
+
+} // namespace
+
+void fitColumns(QTableWidget *t)
+{
+    const QVector<int> w = neededWidths(t);
+    for (int c = 0; c < w.size(); ++c)
+        t->horizontalHeader()->resizeSection(c, w.at(c));
+}
+
+void widenColumns(QTableWidget *t)
+{
+    const QVector<int> w = neededWidths(t);
+    for (int c = 0; c < w.size(); ++c)
+        if (t->columnWidth(c) < w.at(c))
+            t->horizontalHeader()->resizeSection(c, w.at(c));
 }
 
 } // namespace FuhrparkFormIntern
@@ -398,14 +420,20 @@ void FuhrparkForm::onTabChanged(int index)
         updateSattelzugAnhaengerTable();
         onSattelzugSelectionChanged();
         break;
+    // The crew tabs list road trains hung together since the window was
+    // filled: their columns widen for the new plates.
     case 3:
         updateFahrerTable();
         updateFahrzeugeTable();
+        widenColumns(m_fahrerTable);
+        widenColumns(m_fahrzeugeTable);
         onFahrerzuordnungSelectionChanged();
         break;
     case 4:
         updateDisponentenTable();
         updateGespannTable();
+        widenColumns(m_disponentenTable);
+        widenColumns(m_gespannTable);
         onDisponentenzuordnungSelectionChanged();
         break;
     default:

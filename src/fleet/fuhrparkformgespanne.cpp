@@ -121,6 +121,8 @@ void FuhrparkForm::attach(QTableWidget *zuege, QTableWidget *anhaenger)
     const int row = zuege->currentRow();
     zuege->setSortingEnabled(false);
     fillZugRow(zuege, row, gespannId);
+    // The trailer's plate and icon take the place of "nicht zugeordnet".
+    widenColumns(zuege);
     zuege->setSortingEnabled(true);
     anhaenger->removeRow(anhaenger->currentRow());
 }

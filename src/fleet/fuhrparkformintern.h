@@ -60,5 +60,8 @@ const Gespann *findGespann(int id);
 // does, but measures each distinct text once: a large fleet repeats most of
 // its texts, and laying out every cell anew costs most of a refresh.
 void fitColumns(QTableWidget *t);
+// Widens the columns whose header or cells no longer fit; others keep the
+// width they have.
+void widenColumns(QTableWidget *t);
 
 } // namespace FuhrparkFormIntern

@@ -1,8 +1,8 @@
 #include "web/webpage.h"
 
-#include "core/datafilereport.h"
 #include "platform/paths.h"
 #include "web/scriptsurface.h"
+#include "web/sitefiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,32 +31,10 @@ protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
                                  QIODevice *data) override
     {
-        if (WebPage::isAllowedUrl(request.url()) && readable(request.url().toLocalFile()))
+        if (WebPage::isAllowedUrl(request.url()) && SiteFiles::mayLoad(request.url().toLocalFile()))
             return QNetworkAccessManager::createRequest(op, request, data);
         return QNetworkAccessManager::createRequest(
             op, QNetworkRequest(QUrl(QStringLiteral("refused:"))), data);
-    }
-
-private:
-    // A missing, empty or unreadable page or script is told to the player
-    // once (the page stays blank); a missing picture likewise.
-    static bool readable(const QString &path)
-    {
-        if (isPicture(path)) {
-            if (QFileInfo(path).isFile())
-                return true;
-            DataFileReport::unreadable(path);
-            return false;
-        }
-        QByteArray bytes;
-        return DataFileReport::readText(path, &bytes);
-    }
-
-    static bool isPicture(const QString &path)
-    {
-        const QString ext = QFileInfo(path).suffix().toLower();
-        return ext == QLatin1String("png") || ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")
-            || ext == QLatin1String("gif");
     }
 };
 

@@ -16,7 +16,7 @@ class ScriptBridge;
 // offers nothing.
 //
 // Only local files below the game's "websites" folder are shown (whatever
-// their content: they are data beside the program): navigation anywhere
+// their content: they are data beside the program, SiteFiles): navigation anywhere
 // else is refused, other network requests fail, and "app" is offered only
 // to documents from that folder, in the main frame and its direct child
 // frames.

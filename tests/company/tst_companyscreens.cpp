@@ -124,6 +124,22 @@ private slots:
         Datenbank::clear();
     }
 
+    // A company without staff: the window shows the table's headers whole
+    // and does not scroll sideways.
+    void emptyStaffWindow()
+    {
+        DesktopFrame *d = form->desktopFrame;
+        QVERIFY(d);
+        const auto staff = game->personal.mitarbeiter;
+        game->personal.mitarbeiter.clear();
+        d->m_personalButton->click();
+        QVERIFY(d->personalWindow->isVisible());
+        QCOMPARE(d->personalForm->m_personalTable->rowCount(), 0);
+        shot(d->personalWindow, QStringLiteral("personal_leer"));
+        game->personal.mitarbeiter = staff;
+        d->personalWindow->hide();
+    }
+
     void staffWindow()
     {
         DesktopFrame *d = form->desktopFrame;

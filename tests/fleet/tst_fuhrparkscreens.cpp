@@ -5,12 +5,14 @@
 
 #include "flottefixture.h"
 #include "layoutcheck.h"
+#include "screensfixture.h"
 #include "velkortest.h"
 
 #include "office/desktopframe.h"
 #include "office/desktopwindow.h"
 #include "office/gameform.h"
 #include "fleet/fuhrparkform.h"
+#include "fleet/lkwkategorie.h"
 #include "fleet/lkwversicherungform.h"
 #include "platform/paths.h"
 
@@ -97,6 +99,62 @@ private slots:
         QVERIFY(f->versicherungWindow->isVisible());
         save(w, QStringLiteral("fuhrpark_versicherung"));
         f->versicherungForm->m_cancelButton->click();
+        Game::setInstance(nullptr);
+    }
+
+    // A new player's first articulated road train: a tractor unit and a
+    // semitrailer, hung together in the Sattelzüge tab. The trailer's plate
+    // (nine characters of the widest letters) takes the cell that said "nicht
+    // zugeordnet", and the road train joins the crew tabs.
+    void firstTrailerOnATractor()
+    {
+        if (!QFile::exists(Datenbank::defaultPath()) || !loadDatenbank())
+            QSKIP("shipped database not available");
+        GameParams p = testParams(QDate(2027, 5, 12));
+        p.vorname = QStringLiteral("Marie");
+        p.nachname = QStringLiteral("Mertens");
+        p.standortId = Datenbank::kennzeichen.key(QStringLiteral("B"), -1);
+        QVERIFY(p.standortId != -1);
+        p.kennzeichen = QStringLiteral("B");
+        Game g;
+        Game::setInstance(&g);
+        g.autosaveEnabled = false;
+        g.newGame(p);
+        g.tutorial.enabled = false;
+        const int filiale = g.filialen.hauptfilialeId;
+        Lkw zug = flotteLkw(LkwKategorie::Sattelzugmaschine, g.fuhrpark.makeKennzeichen(), 0, 0);
+        Lkw auflieger = flotteLkw(LkwKategorie::Auflieger, g.fuhrpark.makeKennzeichen(), 4, 34);
+        QCOMPARE(auflieger.kennzeichen, QStringLiteral("B-MM 0002"));
+        const int zugId = g.fuhrpark.addLkw(zug, filiale);
+        g.fuhrpark.addLkw(auflieger, filiale);
+        for (Lkw &l : g.fuhrpark.lkws)
+            for (const LkwTypInfo &typ : Datenbank::lkwtyp)
+                if (typ.kategorie == l.kategorie) {
+                    l.modell = typ.name;
+                    break;
+                }
+
+        ScreensFixture::Office office;
+        office.form->onToggleDesktop();
+        DesktopFrame *d = office.form->desktopFrame;
+        d->m_fuhrparkButton->click();
+        DesktopWindow *w = d->window(3);
+        FuhrparkForm *f = d->fuhrparkForm;
+        f->m_tabWidget->setCurrentIndex(2);
+        QCOMPARE(f->m_sattelzugTable->rowCount(), 1);
+        QCOMPARE(f->m_sattelzugTable->item(0, 1)->text(), QStringLiteral("nicht zugeordnet"));
+        f->m_sattelzugTable->selectRow(0);
+        f->m_sattelzugAnhaengerTable->selectRow(0);
+        f->m_sattelzugZuordnenButton->click();
+        QCOMPARE(g.fuhrpark.gespanne[g.fuhrpark.lkws[zugId].gespannId].anhaengerId, g.fuhrpark.lkws.lastKey());
+        QCOMPARE(f->m_sattelzugTable->item(0, 1)->text(), QStringLiteral("B-MM 0002"));
+        save(w, QStringLiteral("fuhrpark_sattelzuege_erster_auflieger"));
+        f->m_tabWidget->setCurrentIndex(3);
+        QCOMPARE(f->m_fahrzeugeTable->rowCount(), 1);
+        save(w, QStringLiteral("fuhrpark_fahrer_erster_auflieger"));
+        f->m_tabWidget->setCurrentIndex(4);
+        QCOMPARE(f->m_gespannTable->rowCount(), 1);
+        save(w, QStringLiteral("fuhrpark_disponenten_erster_auflieger"));
         Game::setInstance(nullptr);
     }
 };

@@ -17,18 +17,32 @@
 #include "core/menuform.h"
 #include "core/newgameform.h"
 #include "core/optionsform.h"
+#include "core/savegameform.h"
 #include "core/settings.h"
 #include "office/desktopframe.h"
 #include "office/desktopwindow.h"
 #include "office/eglizenzform.h"
 #include "office/gameform.h"
 #include "organiser/pdaframe.h"
+#include "platform/paths.h"
+#include "organiser/pdarechner.h"
 
 #include <memory>
 
 class TestLayoutCheck : public QObject
 {
     Q_OBJECT
+
+    // The menu screen at the game's size in its shown window; null when the
+    // window is not exposed.
+    static MenuForm *openMenu(QWidget &window)
+    {
+        window.resize(1280, 1024);
+        auto *menu = new MenuForm(&window);
+        menu->resize(1280, 1024);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window) ? menu : nullptr;
+    }
 
 private slots:
     void initTestCase()
@@ -42,11 +56,8 @@ private slots:
     {
         fillGameStore();
         QWidget window;
-        window.resize(1280, 1024);
-        auto *menu = new MenuForm(&window);
-        menu->resize(1280, 1024);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MenuForm *menu = openMenu(window);
+        QVERIFY(menu);
         LayoutCheck::shot(&window, QStringLiteral("hauptmenue"));
         // Each page opened by its menu slot and closed again by its own button.
         menu->onMainMenuNewClicked();
@@ -64,6 +75,27 @@ private slots:
         menu->onMainMenuCreditsClicked();
         LayoutCheck::shot(&window, QStringLiteral("mitwirkende"));
         menu->creditsForm()->m_okButton->click();
+        Datenbank::clear();
+    }
+
+    // The save page refusing a name of dots, its message under the name field.
+    void savePageWithItsMessage()
+    {
+        fillGameStore();
+        Game game;
+        Game::setInstance(&game);
+        game.autosaveEnabled = false;
+        game.newGame(testParams());
+        QWidget window;
+        MenuForm *menu = openMenu(window);
+        QVERIFY(menu);
+        menu->onMainMenuSaveClicked();
+        SaveGameForm *save = menu->saveGameForm();
+        QTest::keyClicks(save->m_nameEdit, QStringLiteral(".."));
+        save->m_saveButton->click();
+        QVERIFY(save->m_errorLabel->isVisible());
+        LayoutCheck::shot(&window, QStringLiteral("spiel_speichern"));
+        Game::setInstance(nullptr);
         Datenbank::clear();
     }
 
@@ -96,7 +128,12 @@ private slots:
         std::unique_ptr<PathFinder> pf = ScreensFixture::shippedRoads();
         GameParams p = testParams();
         p.tutorial = false;
-        p.standortId = ScreensFixture::homeCity();
+        // The German city of the longest name, which the documents write
+        // out.
+        p.standortId = -1;
+        for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
+            if (it->land == 1 && (p.standortId == -1 || it->name.size() > Datenbank::stadt.value(p.standortId).name.size()))
+                p.standortId = it.key();
         p.kennzeichen = Datenbank::kennzeichen.value(p.standortId);
         auto game = std::make_unique<Game>();
         Game::setInstance(game.get());
@@ -108,8 +145,24 @@ private slots:
         GameForm *form = office->form;
         QVERIFY(office->exposed);
         // The first-start documents lie on the desk before anything else.
-        if (form->egLizenzForm && form->egLizenzForm->isVisible())
-            LayoutCheck::shot(&main, QStringLiteral("eg_lizenz"));
+        EGLizenzForm *lizenz = form->egLizenzForm;
+        QVERIFY(lizenz && lizenz->isVisible());
+        LayoutCheck::shot(&main, QStringLiteral("eg_lizenz"));
+        // The licence number lies inside the box printed for it: from the
+        // number's middle outwards the first dark pixels of the document's
+        // picture are the box's edges.
+        const QImage papier(Paths::data(QStringLiteral("./police/eglizenz.png")));
+        QVERIFY(!papier.isNull());
+        const QRect nummer = LayoutCheck::labelTextRect(lizenz->label_13);
+        auto kante = [&](int schritt) {
+            int x = nummer.center().x();
+            while (x > 0 && x < papier.width() - 1 && qRed(papier.pixel(x, nummer.center().y())) >= 150)
+                x += schritt;
+            return x;
+        };
+        QVERIFY2(kante(-1) < nummer.left() && nummer.right() < kante(1),
+                 qPrintable(QStringLiteral("box %1..%2, number %3..%4").arg(kante(-1)).arg(kante(1))
+                                .arg(nummer.left()).arg(nummer.right())));
         game->egLizenzGezeigt = 1;
         game->policeGezeigt = 1;
         for (QWidget *w : form->findChildren<QWidget *>())
@@ -121,7 +174,18 @@ private slots:
         form->pdaFrame->onNotesButtonClicked();
         LayoutCheck::shot(form->pdaFrame, QStringLiteral("organizer_notizen"));
         form->pdaFrame->onRechnerButtonClicked();
+        // The display shows a result and, after a wrong key, its error mark.
+        PdaRechner *rechner = form->pdaFrame->rechner;
+        for (QPushButton *b : { rechner->m_oneButton, rechner->m_divisionButton, rechner->m_sevenButton,
+                                rechner->m_equalButton, rechner->m_changeSignButton })
+            b->click();
+        QCOMPARE(rechner->m_calcLineEdit->text(), QStringLiteral("-0.142857"));
         LayoutCheck::shot(form->pdaFrame, QStringLiteral("organizer_rechner"));
+        rechner->m_clearAllButton->click();
+        rechner->m_reciprocalButton->click();
+        QCOMPARE(rechner->m_calcLineEdit->text(), QStringLiteral("####"));
+        LayoutCheck::shot(form->pdaFrame, QStringLiteral("organizer_rechner_fehler"));
+        rechner->m_clearAllButton->click();
         form->onTogglePda();
 
         form->onToggleDesktop();

@@ -548,7 +548,7 @@ def documents():
          text(300, 86, "gewerblichen Güterkraftverkehr", 10, "#1d3f6e"),
          text(56, 125, "Behörde:", 10, "#4a5a6a", "normal", "start"),
          text(56, 150, "Abteilung:", 10, "#4a5a6a", "normal", "start"),
-         '<rect x="160" y="180" width="183" height="46" rx="4" fill="#ffffff" fill-opacity="0.7" stroke="#2f5a8a"/>',
+         '<rect x="146" y="180" width="211" height="46" rx="4" fill="#ffffff" fill-opacity="0.7" stroke="#2f5a8a"/>',
          text(251, 176, "Lizenz-Nr.", 10, "#4a5a6a"),
          text(56, 270, "Diese Lizenz berechtigt", 11, "#1d3f6e", "bold", "start"),
          '<path d="M55,314 H470 M55,340 H470 M55,368 H470 M55,396 H470" stroke="#9fb4c8" stroke-width="1"/>',
