@@ -60,6 +60,7 @@ void Bank::debit(const QString &text, int betrag)
     umsaetze.append(Umsatz{heute(), text, betrag, 0});
     kontostand = Geld::halte(qint64(kontostand) - betrag, "Kontostand");
     updateStatus();
+    emit kontostandChanged();
     DebugLog::line(QStringLiteral("Abbuchung ") + QString::number(betrag) + QStringLiteral(", Verwendungszweck: ")
                    + text);
 }
@@ -69,6 +70,7 @@ void Bank::credit(const QString &text, int betrag)
     umsaetze.append(Umsatz{heute(), text, 0, betrag});
     kontostand = Geld::halte(qint64(kontostand) + betrag, "Kontostand");
     updateStatus();
+    emit kontostandChanged();
     DebugLog::line(QStringLiteral("Einzahlung ") + QString::number(betrag) + QStringLiteral(", Verwendungszweck: ")
                    + text);
 }

@@ -110,6 +110,10 @@ protected:
     void saveListen(QDataStream &out) const;
     void loadListen(QDataStream &in);
 
+signals:
+    // After every booking on the account (pages showing the balance follow it).
+    void kontostandChanged();
+
 private:
     // The offers made and not yet taken; not saved (the window is gone then).
     QVector<Kreditangebot> m_angebote;

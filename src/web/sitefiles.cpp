@@ -2,7 +2,6 @@
 
 #include "core/datafilereport.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
@@ -10,25 +9,6 @@
 namespace SiteFiles {
 
 namespace {
-
-QSet<QByteArray> &shipped()
-{
-    static QSet<QByteArray> s = [] {
-        QSet<QByteArray> set;
-        static const char *const hashes[] = {
-#include "sitehashes.inc"
-            nullptr};
-        for (const char *const *h = hashes; *h; ++h)
-            set.insert(QByteArray(*h));
-        return set;
-    }();
-    return s;
-}
-
-QByteArray hashOf(const QByteArray &content)
-{
-    return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
-}
 
 bool isPicture(const QString &path)
 {
@@ -55,17 +35,7 @@ bool mayLoad(const QString &absolutePath)
         return false;
     }
     QByteArray bytes;
-    if (!DataFileReport::readText(absolutePath, &bytes))
-        return false;
-    if (shipped().contains(hashOf(bytes)))
-        return true;
-    DataFileReport::unreadable(absolutePath);
-    return false;
-}
-
-void trust(const QByteArray &content)
-{
-    shipped().insert(hashOf(content));
+    return DataFileReport::readText(absolutePath, &bytes);
 }
 
 } // namespace SiteFiles
