@@ -6,6 +6,7 @@
 // widget. A screen is kept as a screenshot only when it has none of them.
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -649,6 +650,69 @@ inline void checkPastFrame(QWidget *w, QStringList &out)
     out << QStringLiteral("cut: %1 reaches %2 px past the inside of %3").arg(nameOf(w)).arg(past).arg(nameOf(f));
 }
 
+// The units the game writes beside its numbers.
+inline const QRegularExpression &unitPattern()
+{
+    static const QRegularExpression unit(QStringLiteral("^(EUR|km|kg|t|EPAL|Stk\\.|kW|%)$"));
+    return unit;
+}
+
+// The text a widget shows as its value, for the units beside it.
+inline QString valueText(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return isRich(l) ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text();
+    if (auto *b = qobject_cast<const QAbstractSpinBox *>(w))
+        return b->text();
+    return QString();
+}
+
+// A unit written twice: a text that says it twice in a row ("5,00 EUR EUR"),
+// or a number that carries its unit beside a label that says it again.
+inline void checkUnitTwice(QWidget *w, QStringList &out)
+{
+    static const QRegularExpression doubled(QStringLiteral("(^|[\\s\\d])(EUR|km|kg|EPAL|kW)\\s+\\2($|[^\\w])"));
+    const QString text = valueText(w).simplified();
+    if (doubled.match(text).hasMatch())
+        out << QStringLiteral("twice: %1 \"%2\" writes its unit twice").arg(nameOf(w), text.left(60));
+    if (auto *v = qobject_cast<QTableView *>(w)) {
+        QAbstractItemModel *m = v->model();
+        const int rows = m ? qMin(m->rowCount(v->rootIndex()), 500) : 0;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+                const QString cell = m->index(r, c, v->rootIndex()).data(Qt::DisplayRole).toString().simplified();
+                if (doubled.match(cell).hasMatch()) {
+                    out << QStringLiteral("twice: %1 cell \"%2\" writes its unit twice").arg(nameOf(w), cell.left(60));
+                    return;
+                }
+            }
+    }
+    auto *l = qobject_cast<QLabel *>(w);
+    if (!l || !unitPattern().match(text).hasMatch() || !w->parentWidget())
+        return;
+    // The widget that ends nearest left of the unit on its line.
+    QWidget *left = nullptr;
+    const QRect g = w->geometry();
+    for (QObject *o : w->parentWidget()->children()) {
+        auto *s = qobject_cast<QWidget *>(o);
+        if (!s || s == w || !s->isVisible() || s->isWindow())
+            continue;
+        const QRect sg = s->geometry();
+        if (sg.right() > g.left() + 2 || g.left() - sg.right() > 40 || qAbs(sg.center().y() - g.center().y()) > g.height() / 2 + 2)
+            continue;
+        if (!left || sg.right() > left->geometry().right())
+            left = s;
+    }
+    if (!left)
+        return;
+    const QString value = valueText(left).simplified();
+    if (value.endsWith(QLatin1Char(' ') + text) || (text == QLatin1String("%") && value.endsWith(text)))
+        out << QStringLiteral("twice: %1 \"%2\" and the label \"%3\" beside it both give the unit")
+                   .arg(nameOf(left), value.left(60), text);
+}
+
 // A widget may keep a part of what it paints clear of its children (a title
 // logo in its background): its property "keepClear" gives that rectangle.
 inline void checkKeepClear(QWidget *w, QStringList &out)
@@ -701,6 +765,7 @@ inline QStringList defects(QWidget *root, const QString &window)
         if (auto *t = qobject_cast<QTableView *>(w); t && listed(cellsChecked(), window, w))
             checkCells(t, found);
         checkOverlap(w, found);
+        checkUnitTwice(w, found);
         checkKeepClear(w, found);
         checkClipped(w, root, found);
         if (w != root)
