@@ -72,7 +72,6 @@ inline const QList<Accepted> &cellsChecked()
         { "*", "m_sattelzugTable", "articulated road trains" },
         { "*", "m_fahrzeugeTable", "road trains and their drivers" },
         { "*", "m_gespannTable", "road trains and their dispatchers" },
-        { "*", "m_buyTable", "offers of the freight exchange" },
         { "*", "m_personalTable", "the staff" },
         { "*", "m_tourplanTable", "a road train's tour plan" },
         { "*", "m_sendungenTable", "open shipments" },
