@@ -106,26 +106,49 @@ inline QString nameOf(const QWidget *w)
     return n;
 }
 
+// The bodies of the rule ("QTabBar::tab:selected { ... }") in the style
+// sheets that reach w, the application's first and the nearest last, so
+// that a later body overrides an earlier one.
+inline QStringList ruleBodies(const QWidget *w, const QString &selector)
+{
+    QStringList sheets;
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        sheets.prepend(p->styleSheet());
+    sheets.prepend(qApp->styleSheet());
+    const QRegularExpression rule(QRegularExpression::escape(selector) + QStringLiteral("\\s*\\{([^}]*)\\}"));
+    QStringList bodies;
+    for (const QString &s : sheets) {
+        QRegularExpressionMatchIterator it = rule.globalMatch(s);
+        while (it.hasNext())
+            bodies << it.next().captured(1);
+    }
+    return bodies;
+}
+
 // Whether one of the style sheets that reach w makes the rule bold
 // ("QTabBar::tab:selected", "QHeaderView::section").
 inline bool ruleIsBold(const QWidget *w, const QString &selector)
 {
-    QStringList sheets{ qApp->styleSheet() };
-    for (const QWidget *p = w; p; p = p->parentWidget())
-        sheets << p->styleSheet();
-    const QRegularExpression rule(QRegularExpression::escape(selector) + QStringLiteral("\\s*\\{([^}]*)\\}"));
     bool bold = false;
-    // Later (nearer) sheets override earlier ones; the app sheet is first.
-    for (int i = 0; i < sheets.size(); ++i) {
-        const QString &s = sheets.at(i == 0 ? 0 : sheets.size() - i);
-        QRegularExpressionMatchIterator it = rule.globalMatch(s);
-        while (it.hasNext()) {
-            const QString body = it.next().captured(1);
-            if (body.contains(QLatin1String("font-weight")))
-                bold = body.contains(QRegularExpression(QStringLiteral("font-weight:\\s*(bold|[6-9]00)")));
-        }
-    }
+    for (const QString &body : ruleBodies(w, selector))
+        if (body.contains(QLatin1String("font-weight")))
+            bold = body.contains(QRegularExpression(QStringLiteral("font-weight:\\s*(bold|[6-9]00)")));
     return bold;
+}
+
+// Whether the style sheets that reach w leave the rule's background
+// transparent ("QHeaderView": the part of a header past its last section).
+inline bool ruleIsTransparent(const QWidget *w, const QString &selector)
+{
+    const QRegularExpression background(QStringLiteral("background(-color)?\\s*:\\s*([^;]*)"));
+    bool transparent = false;
+    for (const QString &body : ruleBodies(w, selector)) {
+        const QRegularExpressionMatch m = background.match(body);
+        if (m.hasMatch())
+            transparent = m.captured(2).contains(
+                QRegularExpression(QStringLiteral("^\\s*(transparent|none|rgba\\([^)]*,\\s*0\\s*\\))")));
+    }
+    return transparent;
 }
 
 inline bool paintedTransparent(const QWidget *w)
@@ -332,6 +355,49 @@ inline void checkHeader(QHeaderView *h, QStringList &out)
         if (need > room.width() + 1)
             out << QStringLiteral("cut: %1 header \"%2\" needs %3 px, has %4")
                        .arg(nameOf(h->parentWidget() ? h->parentWidget() : h), text.simplified()).arg(need).arg(room.width());
+    }
+}
+
+// A header drawn as a band over a transparent ground ends where its
+// columns end: in the middle of its table when they leave room.
+inline void checkHeaderSpan(QHeaderView *h, QStringList &out)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(h->parentWidget());
+    if (!view || !h->isVisible() || !h->model() || h->orientation() != Qt::Horizontal || h->count() == 0
+        || !ruleIsTransparent(h, QStringLiteral("QHeaderView")))
+        return;
+    const int room = view->viewport()->width();
+    if (h->length() < room - 3)
+        out << QStringLiteral("short: %1 header ends after %2 of its table's %3 px")
+                   .arg(nameOf(view)).arg(h->length()).arg(room);
+}
+
+// The columns under a header's titles: a column without a title that holds
+// what the titled column left of it leaves empty is that column's other
+// half (debit and credit under one "Betrag"), and its contents stand under
+// no title unless the header draws the two as one section (it lists the
+// sections it joins to their left neighbour in "joinedSections").
+inline void checkHeaderColumns(QTableView *t, QStringList &out)
+{
+    QHeaderView *h = t->horizontalHeader();
+    QAbstractItemModel *m = t->model();
+    if (!m || !h->isVisible())
+        return;
+    const QList<int> joined = h->property("joinedSections").value<QList<int>>();
+    const int rows = qMin(m->rowCount(t->rootIndex()), 500);
+    auto title = [&](int c) { return m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed(); };
+    auto cell = [&](int r, int c) { return m->index(r, c, t->rootIndex()).data(Qt::DisplayRole).toString().trimmed(); };
+    for (int c = 1; c < m->columnCount(t->rootIndex()); ++c) {
+        if (h->isSectionHidden(c) || h->isSectionHidden(c - 1) || !title(c).isEmpty() || title(c - 1).isEmpty()
+            || joined.contains(c))
+            continue;
+        for (int r = 0; r < rows; ++r)
+            if (!t->isRowHidden(r) && !cell(r, c).isEmpty() && cell(r, c - 1).isEmpty()) {
+                out << QStringLiteral("untitled: %1 column %2 (\"%3\") stands under no title, \"%4\" stands over"
+                                      " its empty cell")
+                           .arg(nameOf(t)).arg(c).arg(cell(r, c), title(c - 1));
+                break;
+            }
     }
 }
 
@@ -586,6 +652,24 @@ inline void checkPastFrame(QWidget *w, QStringList &out)
     out << QStringLiteral("cut: %1 reaches %2 px past the inside of %3").arg(nameOf(w)).arg(past).arg(nameOf(f));
 }
 
+// A widget may keep a part of what it paints clear of its children (a title
+// logo in its background): its property "keepClear" gives that rectangle.
+inline void checkKeepClear(QWidget *w, QStringList &out)
+{
+    const QRect clear = w->property("keepClear").toRect();
+    if (clear.isEmpty())
+        return;
+    for (QObject *o : w->children()) {
+        auto *c = qobject_cast<QWidget *>(o);
+        if (!c || !c->isVisible() || c->isWindow())
+            continue;
+        const QRect both = c->geometry() & clear;
+        if (both.width() > 2 && both.height() > 2)
+            out << QStringLiteral("covers: %1 lies %2 px deep over what %3 keeps clear")
+                       .arg(nameOf(c)).arg(both.height()).arg(nameOf(w));
+    }
+}
+
 // Every defect of the window's visible widgets, one line each.
 inline QStringList defects(QWidget *root, const QString &window)
 {
@@ -608,15 +692,19 @@ inline QStringList defects(QWidget *root, const QString &window)
             checkTabs(t, found);
         else if (auto *g = qobject_cast<QGroupBox *>(w))
             checkGroupBox(g, found);
-        else if (auto *h = qobject_cast<QHeaderView *>(w))
+        else if (auto *h = qobject_cast<QHeaderView *>(w)) {
             checkHeader(h, found);
-        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            checkHeaderSpan(h, found);
+        } else if (auto *e = qobject_cast<QLineEdit *>(w))
             checkLineEdit(e, found);
+        if (auto *t = qobject_cast<QTableView *>(w))
+            checkHeaderColumns(t, found);
         if (auto *a = qobject_cast<QAbstractScrollArea *>(w))
             checkScrollArea(a, found);
         if (auto *t = qobject_cast<QTableView *>(w); t && listed(cellsChecked(), window, w))
             checkCells(t, found);
         checkOverlap(w, found);
+        checkKeepClear(w, found);
         checkClipped(w, root, found);
         if (w != root)
             checkPastFrame(w, found);

@@ -311,14 +311,15 @@ int Personal::schulungsKosten(const Mitarbeiter &m, int kurse)
 int Personal::schulen(const QList<int> &ids, int kurse)
 {
     kurse &= Qualifikation::Mask;
-    // Nothing ticked is no training: no fee, no count and no motivation.
-    if (!game || kurse == 0)
+    if (!game)
         return 0;
+    // Everyone selected gains motivation and counts, whatever was ticked and
+    // whatever their status; the count only goes on when a fee is paid.
     qint64 kosten = 0;
     int n = 0;
     for (int id : ids) {
         auto it = mitarbeiter.find(id);
-        if (it == mitarbeiter.end() || it->status != Mitarbeiter::Aktiv)
+        if (it == mitarbeiter.end())
             continue;
         kosten += schulungsKosten(*it, kurse);
         it->qualifikation |= kurse & kurseVonBeruf(it->beruf);

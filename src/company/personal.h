@@ -66,9 +66,11 @@ public:
     // Moves everyone but drivers to an existing branch, with its counters.
     int zuweisen(const QList<int> &ids, int filialeId);
     // Training: `kurse` holds the Qualifikation bits of the ticked courses.
-    // Every employee gets the ticked courses of its profession and, when
-    // any course was ticked, some motivation; the fees of the courses an
-    // employee lacks are debited and counted. Returns the fee in cents.
+    // Every selected employee still there, at work or not, gets the ticked
+    // courses of its profession and some motivation (one draw each, in the
+    // order of ids), even with nothing ticked; the fees of the courses an
+    // employee lacks are debited, and only then are the employees counted
+    // towards the certificate. Returns the fee in cents.
     int schulen(const QList<int> &ids, int kurse);
     // Administration window: the accountants' limits (`unbegrenzt` stores -2
     // in both; an amount of 0 or less switches its limit off, -1) and the

@@ -9,7 +9,7 @@ namespace Verwaltung {
 
 bool centAusFeld(const QString &text, int &cent, QString *grund, bool leerErlaubt)
 {
-    if (leerErlaubt && (text.isEmpty() || text == centText(0))) {
+    if (text == centText(0) || (leerErlaubt && text.isEmpty())) {
         cent = 0;
         return true;
     }

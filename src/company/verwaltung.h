@@ -11,9 +11,9 @@ struct Kunde;
 namespace Verwaltung {
 
 // A company money field's text as cents: an amount as money is shown
-// ("2500,00", Geld::ausBetrag). False, with the reason in grund, for
-// anything else. With leerErlaubt an empty field and "0,00" are 0 (a limit
-// the window shows as 0,00 means none).
+// ("2500,00", Geld::ausBetrag) or "0,00". False, with the reason in grund,
+// for anything else. With leerErlaubt an empty field is 0 too (a limit the
+// window shows as 0,00 means none).
 bool centAusFeld(const QString &text, int &cent, QString *grund = nullptr, bool leerErlaubt = false);
 // "%d,%02d" without a unit; a negative amount shows as 0,00.
 QString centText(qint64 cent);

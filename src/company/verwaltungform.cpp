@@ -31,6 +31,8 @@ namespace {
 // Every prefix of an amount as money is shown: "1,00" can be typed (with two
 // digits required before the comma the field dropped it, leaving "100").
 const QString GeldMuster = QStringLiteral("[1-9][0-9]{0,6},[0-9]{2}");
+// The own salary may also be nothing at all.
+const QString GehaltMuster = QStringLiteral("0,00|") + GeldMuster;
 
 // Diagrammfarbe: the sixteen chart colours.
 const QColor Diagrammfarbe[16] = {{0, 110, 190},  {0, 90, 140},    {191, 228, 255}, {128, 201, 255},
@@ -130,7 +132,7 @@ VerwaltungForm::VerwaltungForm(QWidget *parent) : QFrame(parent)
     m_kostenOkButton->setEnabled(false);
 
     const QRegExp geld(GeldMuster);
-    m_gehaltNeuLineEdit->setValidator(new QRegExpValidator(geld, m_gehaltNeuLineEdit));
+    m_gehaltNeuLineEdit->setValidator(new QRegExpValidator(QRegExp(GehaltMuster), m_gehaltNeuLineEdit));
     m_maxMonatLineEdit->setValidator(new QRegExpValidator(geld, m_maxMonatLineEdit));
     m_maxRechnungLineEdit->setValidator(new QRegExpValidator(geld, m_maxRechnungLineEdit));
     const QRegExp prozent(QStringLiteral("[1-9][0-9]{1,2}"));

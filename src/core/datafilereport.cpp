@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
+#include <QTextCodec>
 
 namespace DataFileReport {
 
@@ -79,6 +80,48 @@ bool readText(const QString &path, QByteArray *bytes)
         unreadable(path);
         return false;
     }
+    return true;
+}
+
+bool readTextAsText(const QString &path, QString *text)
+{
+    text->clear();
+    QByteArray bytes;
+    if (!readText(path, &bytes))
+        return false;
+    // Only a byte-order mark names another encoding than UTF-8.
+    static const struct
+    {
+        const char *mark;
+        int size;
+        const char *codec;
+    } marks[] = {{"\xff\xfe\0\0", 4, "UTF-32LE"}, {"\0\0\xfe\xff", 4, "UTF-32BE"},
+                 {"\xef\xbb\xbf", 3, "UTF-8"},     {"\xff\xfe", 2, "UTF-16LE"},
+                 {"\xfe\xff", 2, "UTF-16BE"}};
+    const char *codecName = "UTF-8";
+    int start = 0;
+    for (const auto &m : marks) {
+        if (bytes.startsWith(QByteArray::fromRawData(m.mark, m.size))) {
+            codecName = m.codec;
+            start = m.size;
+            break;
+        }
+    }
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QString decoded
+        = QTextCodec::codecForName(codecName)->toUnicode(bytes.constData() + start, bytes.size() - start, &state);
+    bool isText = state.invalidChars == 0 && state.remainingChars == 0;
+    for (int i = 0; isText && i < decoded.size(); ++i) {
+        const ushort c = decoded.at(i).unicode();
+        // Tabs, line ends and form feeds are text; other C0 codes only occur
+        // in binary files.
+        isText = c >= 0x20 || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    }
+    if (!isText) {
+        unreadable(path);
+        return false;
+    }
+    *text = decoded;
     return true;
 }
 

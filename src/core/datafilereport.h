@@ -26,6 +26,12 @@ void tellPending(Game *g);
 // missing, unreadable, empty or longer than MaxTextBytes.
 bool readText(const QString &path, QByteArray *bytes);
 
+// Reads a whole text file of the game (a letter template, a dialog
+// script) as text: in the Unicode encoding a byte-order mark names, else
+// UTF-8. False (reported) when readText refuses it or it is no text: bytes
+// that are no UTF-8, NUL bytes or other control characters.
+bool readTextAsText(const QString &path, QString *text);
+
 // The name the player is shown: the path below the data root.
 QString shownName(const QString &path);
 

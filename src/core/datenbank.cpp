@@ -1,5 +1,7 @@
 #include "core/datenbank.h"
 
+#include "fleet/lkwkategorie.h"
+
 #include "platform/debuglog.h"
 #include "platform/paths.h"
 #include "platform/winrand.h"
@@ -13,6 +15,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 namespace Datenbank {
@@ -90,44 +93,117 @@ namespace {
 
 using namespace Datenbank;
 
-// The table being read and the first of its cells that held a number no
-// field of the game can take (beyond int, infinite): such a file is damaged.
-const char *currentTable = "";
-QString wildCell;
-
-void noteWild(const QSqlQuery &q)
+// Where the reading stands and the first damaged cell it met. Every cell
+// the game computes with is checked as it is read: it must hold a number,
+// the number must lie in the range the game can use, and an id taken from
+// another table must name one of that table's rows. A file with one damaged
+// cell is refused; read as 0 it would give a silently wrong game, and every
+// savegame made with it would be refused on loading.
+struct Stelle
 {
-    if (wildCell.isEmpty())
-        wildCell = QStringLiteral("%1, Zeile mit id %2").arg(QLatin1String(currentTable), q.value(0).toString());
+    QString table;
+    QSqlRecord columns;
+    bool keyed = true;   // rows are named by column 0, else by their number
+    int row = 0;
+};
+Stelle stelle;
+QString damage;
+
+void noteDamage(const QSqlQuery &q, int col, const QString &what, const QString &detail)
+{
+    if (!damage.isEmpty())
+        return;
+    const QString row = stelle.keyed
+        ? QStringLiteral("Zeile mit %1 %2").arg(stelle.columns.fieldName(0), q.value(0).toString())
+        : QStringLiteral("Zeile %1").arg(stelle.row);
+    const QString name = stelle.columns.fieldName(col);
+    damage = QStringLiteral("%1 in Tabelle %2, %3, Spalte %4: %5")
+                 .arg(what, stelle.table, row, name.isEmpty() ? QString::number(col) : name, detail);
 }
 
-int intAt(const QSqlQuery &q, int col)
+void noteOutOfRange(const QSqlQuery &q, int col, double v)
 {
+    noteDamage(q, col, QStringLiteral("Wert außerhalb des gültigen Bereichs"), QString::number(v, 'g', 12));
+}
+
+constexpr double IntMin = std::numeric_limits<int>::min();
+constexpr double IntMax = std::numeric_limits<int>::max();
+
+// The number a cell holds, when it lies in [lo, hi]. NULL, text that is no
+// number, a blob and a column the table lacks hold none. A column declared
+// INTEGER or REAL turns number text into a number itself; elsewhere number
+// text counts as well.
+bool cellNumber(const QSqlQuery &q, int col, double lo, double hi, double &out)
+{
+    if (col >= stelle.columns.count()) {
+        noteDamage(q, col, QStringLiteral("Keine Zahl"), QStringLiteral("Spalte fehlt"));
+        return false;
+    }
     const QVariant v = q.value(col);
-    if (v.type() == QVariant::Double || v.type() == QVariant::LongLong) {
-        const double d = v.toDouble();
-        if (!std::isfinite(d) || d < double(std::numeric_limits<int>::min())
-            || d > double(std::numeric_limits<int>::max())) {
-            noteWild(q);
-            return 0;
-        }
+    bool ok = false;
+    switch (int(v.type())) {
+    case QVariant::Int:
+    case QVariant::LongLong:
+    case QVariant::Double:
+        ok = !v.isNull();
+        out = v.toDouble();
+        break;
+    case QVariant::String:
+        if (!v.isNull())
+            out = v.toString().trimmed().toDouble(&ok);
+        break;
+    default:
+        break;
     }
-    return v.toInt();
+    if (!ok) {
+        noteDamage(q, col, QStringLiteral("Keine Zahl"),
+                   v.isNull() ? QStringLiteral("leer") : QLatin1Char('\'') + v.toString() + QLatin1Char('\''));
+        return false;
+    }
+    if (!std::isfinite(out) || out < lo || out > hi) {
+        noteOutOfRange(q, col, out);
+        return false;
+    }
+    return true;
 }
 
-double numberAt(const QSqlQuery &q, int col)
+int intAt(const QSqlQuery &q, int col, double lo = IntMin, double hi = IntMax)
 {
-    const double d = q.value(col).toDouble();
-    if (!std::isfinite(d)) {
-        noteWild(q);
-        return 0.0;
-    }
-    return d;
+    double d = 0.0;
+    return cellNumber(q, col, lo, hi, d) ? int(qRound64(d)) : 0;
+}
+
+double numberAt(const QSqlQuery &q, int col, double lo, double hi)
+{
+    double d = 0.0;
+    return cellNumber(q, col, lo, hi, d) ? d : 0.0;
 }
 
 bool flagAt(const QSqlQuery &q, int col)
 {
-    return q.value(col).toInt() != 0;
+    return intAt(q, col) != 0;
+}
+
+template<typename Map>
+int linked(const QSqlQuery &q, int col, int id, const Map &target, const char *targetName)
+{
+    if (damage.isEmpty() && !target.contains(id))
+        noteDamage(q, col, QStringLiteral("Verweis ins Leere"),
+                   QStringLiteral("%1 fehlt in Tabelle %2").arg(id).arg(QLatin1String(targetName)));
+    return id;
+}
+
+// An id taken from another table.
+template<typename Map>
+int idAt(const QSqlQuery &q, int col, const Map &target, const char *targetName)
+{
+    return linked(q, col, intAt(q, col), target, targetName);
+}
+
+// Columns nothing computes with: a cell without a number reads as 0.
+int lenientIntAt(const QSqlQuery &q, int col)
+{
+    return col < stelle.columns.count() ? q.value(col).toInt() : 0;
 }
 
 QString textAt(const QSqlQuery &q, int col)
@@ -135,13 +211,14 @@ QString textAt(const QSqlQuery &q, int col)
     return q.value(col).toString();
 }
 
-// The insurer tables keep their numbers as text.
-int textIntAt(const QSqlQuery &q, int col)
+// The insurer tables keep their numbers as text; a cell that is no number
+// reads as 0, a number outside [lo, hi] is damage.
+int textIntAt(const QSqlQuery &q, int col, double lo = IntMin, double hi = IntMax)
 {
     bool ok = false;
     const qlonglong v = q.value(col).toString().trimmed().toLongLong(&ok, 10);
-    if (ok && (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())) {
-        noteWild(q);
+    if (ok && (v < lo || v > hi)) {
+        noteOutOfRange(q, col, double(v));
         return 0;
     }
     return ok ? int(v) : 0;
@@ -149,13 +226,16 @@ int textIntAt(const QSqlQuery &q, int col)
 
 // Runs one "SELECT * from <table>" and hands every row to fill.
 template<typename Fill>
-void readTable(QSqlQuery &q, const char *table, Fill fill)
+void readTable(QSqlQuery &q, const char *table, Fill fill, bool keyed = true)
 {
-    currentTable = table;
+    stelle = Stelle{QLatin1String(table), QSqlRecord(), keyed, 0};
     if (!q.exec(QStringLiteral("SELECT * from ") + QLatin1String(table)))
         return;  // a missing table leaves its container empty
-    while (q.next())
+    stelle.columns = q.record();
+    while (q.next()) {
+        ++stelle.row;
         fill(q);
+    }
 }
 
 void readTextMap(QSqlQuery &q, const char *table, QMap<int, QString> &map)
@@ -170,22 +250,32 @@ bool isPlainIdentifier(const QString &name)
 }
 
 // One goods column of a trade's goods table; empty or non-numeric cells are
-// skipped, because the two columns may be of different lengths.
-QVector<int> readGoodsColumn(const QSqlDatabase &db, const QString &quotedTable, const char *column)
+// skipped, because the two columns may be of different lengths. The table
+// the trade names must be there, and the ids in it must be goods.
+QVector<int> readGoodsColumn(const QSqlQuery &trade, const QSqlDatabase &db, const QString &table,
+                             const char *column)
 {
     QVector<int> ids;
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT %1 from %2").arg(QLatin1String(column), quotedTable)))
+    const QString quoted = db.driver()->escapeIdentifier(table, QSqlDriver::TableName);
+    if (!q.exec(QStringLiteral("SELECT %1 from %2").arg(QLatin1String(column), quoted))) {
+        noteDamage(trade, 2, QStringLiteral("Verweis ins Leere"),
+                   QStringLiteral("keine Tabelle %1 mit Spalte %2").arg(table, QLatin1String(column)));
         return ids;
+    }
+    const Stelle tradeStelle = stelle;
+    stelle = Stelle{table, q.record(), false, 0};
     while (q.next()) {
+        ++stelle.row;
         const QVariant v = q.value(0);
         if (v.isNull())
             continue;
         bool ok = false;
         const int id = v.toString().trimmed().toInt(&ok, 10);
         if (ok)
-            ids.append(id);
+            ids.append(linked(q, 0, id, waren, "waren"));
     }
+    stelle = tradeStelle;
     return ids;
 }
 
@@ -203,9 +293,8 @@ void readGewerbetyp(QSqlQuery &q, const QSqlDatabase &db)
             DebugLog::line(QStringLiteral("Ungueltige Warentabelle fuer Gewerbe ") + g.name
                            + QStringLiteral(": ") + table);
         } else {
-            const QString quoted = db.driver()->escapeIdentifier(table, QSqlDriver::TableName);
-            g.ankauf = readGoodsColumn(db, quoted, "Ankauf");
-            g.verkauf = readGoodsColumn(db, quoted, "Verkauf");
+            g.ankauf = readGoodsColumn(r, db, table, "Ankauf");
+            g.verkauf = readGoodsColumn(r, db, table, "Verkauf");
         }
         gewerbetyp.insert(intAt(r, 0), g);
     });
@@ -229,57 +318,72 @@ void checkGoods()
     }
 }
 
+// The size of the map (its picture, in map units): every city lies on it.
+constexpr double MapWidth = 3251.0;
+constexpr double MapHeight = 3094.0;
+
+// The bounds of the values the game computes with are far wider than the
+// shipped data needs; what lies beyond them (a position off the map, a price
+// beyond 20 million EUR, a negative consumption) would crash the map or book
+// absurd bills. Categories are those the savegame accepts again.
+constexpr double MaxPrice = 2e9;      // cents
+constexpr double MaxInsurance = 1e8;  // cents a year
+
 void readAll(const QSqlDatabase &db)
 {
     QSqlQuery q(db);
     readTextMap(q, "land", land);
     readTable(q, "stadt", [](const QSqlQuery &r) {
         StadtInfo s;
-        s.land = intAt(r, 2);
+        s.land = idAt(r, 2, land, "land");
         s.name = textAt(r, 1);
-        s.symbol = intAt(r, 3);
-        s.x = numberAt(r, 4);
-        s.y = numberAt(r, 5);
-        s.textX = numberAt(r, 6);
-        s.textY = numberAt(r, 7);
+        s.symbol = intAt(r, 3, 0, 11);
+        s.x = numberAt(r, 4, 0, MapWidth);
+        s.y = numberAt(r, 5, 0, MapHeight);
+        s.textX = numberAt(r, 6, -1000, 1000);
+        s.textY = numberAt(r, 7, -1000, 1000);
         s.flags = (flagAt(r, 8) ? StadtGueterbahnhof : 0) | (flagAt(r, 9) ? StadtFrachthafen : 0)
                   | (flagAt(r, 10) ? StadtFlughafen : 0);
         s.vorwahlen = textAt(r, 11);
         stadt.insert(intAt(r, 0), s);
     });
-    readTextMap(q, "kennzeichen", kennzeichen);
+    readTable(q, "kennzeichen", [](const QSqlQuery &r) {
+        kennzeichen.insert(idAt(r, 0, stadt, "stadt"), textAt(r, 1));
+    });
     readTable(q, "nachname", [](const QSqlQuery &r) {
-        nachname.insert(intAt(r, 0), NachnameInfo{intAt(r, 2), textAt(r, 1)});
+        nachname.insert(intAt(r, 0), NachnameInfo{idAt(r, 2, land, "land"), textAt(r, 1)});
     });
     readTable(q, "vorname", [](const QSqlQuery &r) {
         // Only the exact lower-case "m" is male.
         const int weiblich = textAt(r, 3) == QLatin1String("m") ? 0 : 1;
-        vorname.insert(intAt(r, 0), VornameInfo{intAt(r, 2), weiblich, textAt(r, 1)});
+        vorname.insert(intAt(r, 0), VornameInfo{idAt(r, 2, land, "land"), weiblich, textAt(r, 1)});
     });
     readTable(q, "firma", [](const QSqlQuery &r) {
-        firma.insert(intAt(r, 0), FirmaInfo{intAt(r, 2), textAt(r, 1)});
+        firma.insert(intAt(r, 0), FirmaInfo{idAt(r, 2, land, "land"), textAt(r, 1)});
     });
     readTable(q, "rechtsform", [](const QSqlQuery &r) {
-        rechtsform.insert(intAt(r, 0), RechtsformInfo{intAt(r, 2), textAt(r, 1)});
+        rechtsform.insert(intAt(r, 0), RechtsformInfo{idAt(r, 2, land, "land"), textAt(r, 1)});
     });
     readTextMap(q, "lkwkategorie", lkwkategorie);
     readTable(q, "lkwtyp", [](const QSqlQuery &r) {
         LkwTypInfo t;
         t.id = intAt(r, 0);
-        t.kategorie = intAt(r, 1);
+        t.kategorie = idAt(r, 1, lkwkategorie, "lkwkategorie");
+        if (t.kategorie < LkwKategorie::Sattelzugmaschine || t.kategorie > LkwKategorie::Verteilerfahrzeug)
+            noteOutOfRange(r, 1, t.kategorie);
         t.name = textAt(r, 16);
-        t.leistung = intAt(r, 3);
-        t.ladevolumen = intAt(r, 4);
-        t.palettenstellplaetze = intAt(r, 5);
-        t.gesamtgewicht = intAt(r, 6);
-        t.verbrauchLeer = intAt(r, 7);
-        t.verbrauchVoll = intAt(r, 8);
+        t.leistung = intAt(r, 3, 0, 5000);
+        t.ladevolumen = intAt(r, 4, 0, 1000);
+        t.palettenstellplaetze = intAt(r, 5, 0, 200);
+        t.gesamtgewicht = intAt(r, 6, 0, 200);
+        t.verbrauchLeer = intAt(r, 7, 0, 500);
+        t.verbrauchVoll = intAt(r, 8, 0, 500);
         t.gabelstapler = flagAt(r, 9);
         t.kran = flagAt(r, 10);
         t.kuehlung = flagAt(r, 11);
-        t.preis = intAt(r, 12);
-        t.wert13 = intAt(r, 13);
-        t.wert14 = intAt(r, 14);
+        t.preis = intAt(r, 12, 0, MaxPrice);
+        t.wert13 = lenientIntAt(r, 13);
+        t.wert14 = lenientIntAt(r, 14);
         t.typKennzahl = intAt(r, 17);
         t.bild = textAt(r, 15);
         lkwtyp.insert(t.id, t);
@@ -303,35 +407,65 @@ void readAll(const QSqlDatabase &db)
         versicherung.insert(v.id, v);
     });
     readTable(q, "fahrzeugversicherer", [](const QSqlQuery &r) {
-        fahrzeugversicherer.append(FahrzeugversichererInfo{textIntAt(r, 0), textIntAt(r, 1),
-                                                           textIntAt(r, 2), textIntAt(r, 3),
-                                                           textIntAt(r, 4)});
-    });
+        FahrzeugversichererInfo f;
+        f.versicherer = linked(r, 0, textIntAt(r, 0), versicherung, "versicherung");
+        f.vkSelbstbeteiligung = textIntAt(r, 1, 0, MaxInsurance);
+        f.vkBeitrag = textIntAt(r, 2, 0, MaxInsurance);
+        f.tkSelbstbeteiligung = textIntAt(r, 3, 0, MaxInsurance);
+        f.tkBeitrag = textIntAt(r, 4, 0, MaxInsurance);
+        fahrzeugversicherer.append(f);
+    }, false);
     readTable(q, "transportversicherer", [](const QSqlQuery &r) {
-        transportversicherer.append(
-            TransportversichererInfo{textIntAt(r, 0), textIntAt(r, 1), textIntAt(r, 2)});
-    });
+        TransportversichererInfo t;
+        t.versicherer = linked(r, 0, textIntAt(r, 0), versicherung, "versicherung");
+        t.selbstbeteiligung = textIntAt(r, 1, 0, MaxInsurance);
+        t.beitrag = textIntAt(r, 2, 0, MaxInsurance);
+        transportversicherer.append(t);
+    }, false);
     readTextMap(q, "reisekategorie", reisekategorie);
     readTable(q, "reise", [](const QSqlQuery &r) {
-        reise.insert(intAt(r, 0), ReiseInfo{intAt(r, 1), textAt(r, 2), intAt(r, 3), intAt(r, 4),
-                                            textAt(r, 5)});
+        ReiseInfo t;
+        t.kategorie = idAt(r, 1, reisekategorie, "reisekategorie");
+        t.name = textAt(r, 2);
+        t.preis = intAt(r, 3, 0, MaxPrice);
+        t.dauer = intAt(r, 4, 0, 365);
+        t.bild = textAt(r, 5);
+        reise.insert(intAt(r, 0), t);
     });
     readTextMap(q, "pkwkategorie", pkwkategorie);
     readTable(q, "pkw", [](const QSqlQuery &r) {
-        pkw.insert(intAt(r, 0), PkwInfo{intAt(r, 1), textAt(r, 2), intAt(r, 3), textAt(r, 4)});
+        PkwInfo p;
+        p.kategorie = idAt(r, 1, pkwkategorie, "pkwkategorie");
+        if (p.kategorie < 0 || p.kategorie > 3)
+            noteOutOfRange(r, 1, p.kategorie);
+        p.name = textAt(r, 2);
+        p.preis = intAt(r, 3, 0, MaxPrice);
+        p.bild = textAt(r, 4);
+        pkw.insert(intAt(r, 0), p);
     });
     readTable(q, "maut", [](const QSqlQuery &r) {
-        maut.insert(intAt(r, 0), float(numberAt(r, 1)));
+        maut.insert(idAt(r, 0, land, "land"), float(numberAt(r, 1, 0, 1000)));
     });
     readTextMap(q, "frachtanbieter", frachtanbieter);
     readTable(q, "onlineshop", [](const QSqlQuery &r) {
-        onlineshop.insert(intAt(r, 0),
-                          ShopArtikelInfo{intAt(r, 1), textAt(r, 2), intAt(r, 3), intAt(r, 4),
-                                          textAt(r, 5), intAt(r, 6), intAt(r, 7)});
+        ShopArtikelInfo a;
+        a.kategorie = intAt(r, 1, 0, 3);
+        a.name = textAt(r, 2);
+        a.preis = intAt(r, 3, 0, MaxPrice);
+        a.wohlbefinden = intAt(r, 4, -100, 100);
+        a.foto = textAt(r, 5);
+        a.minWohnkategorie = intAt(r, 6, 0, 2);
+        a.maxWohnkategorie = intAt(r, 7, 0, 2);
+        onlineshop.insert(intAt(r, 0), a);
     });
     readTable(q, "immobilien", [](const QSqlQuery &r) {
-        immobilien.insert(intAt(r, 0), ImmobilieInfo{intAt(r, 1), textAt(r, 2), textAt(r, 3),
-                                                     intAt(r, 4), textAt(r, 5)});
+        ImmobilieInfo h;
+        h.kategorie = intAt(r, 1, 0, 2);
+        h.titel = textAt(r, 2);
+        h.text = textAt(r, 3);
+        h.preis = intAt(r, 4, 0, MaxPrice);
+        h.bild = textAt(r, 5);
+        immobilien.insert(intAt(r, 0), h);
     });
 }
 
@@ -347,65 +481,6 @@ QString emptyVitalTable()
     for (const auto &v : vital)
         if (v.second)
             return QLatin1String(v.first);
-    return QString();
-}
-
-// The size of the map (its picture, in map units): every city lies on it.
-constexpr double MapWidth = 3251.0;
-constexpr double MapHeight = 3094.0;
-
-// The first value the game would compute with that lies outside any sense
-// (a position off the map, a price beyond 20 million EUR, a negative
-// consumption), or an empty string. The bounds are far wider than the
-// shipped data needs; what lies beyond them would crash the map or book
-// absurd bills.
-QString outOfRange()
-{
-    if (!wildCell.isEmpty())
-        return wildCell;
-    auto in = [](double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; };
-    constexpr double MaxPrice = 2e9;      // cents
-    constexpr double MaxInsurance = 1e8;  // cents a year
-    for (auto it = stadt.cbegin(); it != stadt.cend(); ++it) {
-        const StadtInfo &c = it.value();
-        if (!in(c.x, 0, MapWidth) || !in(c.y, 0, MapHeight) || !in(c.textX, -1000, 1000)
-            || !in(c.textY, -1000, 1000) || !in(c.symbol, 0, 11))
-            return QStringLiteral("stadt, Zeile mit id %1").arg(it.key());
-    }
-    for (auto it = lkwtyp.cbegin(); it != lkwtyp.cend(); ++it) {
-        const LkwTypInfo &t = it.value();
-        if (!in(t.leistung, 0, 5000) || !in(t.ladevolumen, 0, 1000) || !in(t.palettenstellplaetze, 0, 200)
-            || !in(t.gesamtgewicht, 0, 200) || !in(t.verbrauchLeer, 0, 500) || !in(t.verbrauchVoll, 0, 500)
-            || !in(t.preis, 0, MaxPrice))
-            return QStringLiteral("lkwtyp, Zeile mit id %1").arg(it.key());
-    }
-    for (int i = 0; i < fahrzeugversicherer.size(); ++i) {
-        const FahrzeugversichererInfo &f = fahrzeugversicherer.at(i);
-        if (!in(f.vkSelbstbeteiligung, 0, MaxInsurance) || !in(f.vkBeitrag, 0, MaxInsurance)
-            || !in(f.tkSelbstbeteiligung, 0, MaxInsurance) || !in(f.tkBeitrag, 0, MaxInsurance))
-            return QStringLiteral("fahrzeugversicherer, Zeile %1").arg(i + 1);
-    }
-    for (int i = 0; i < transportversicherer.size(); ++i) {
-        const TransportversichererInfo &t = transportversicherer.at(i);
-        if (!in(t.selbstbeteiligung, 0, MaxInsurance) || !in(t.beitrag, 0, MaxInsurance))
-            return QStringLiteral("transportversicherer, Zeile %1").arg(i + 1);
-    }
-    for (auto it = reise.cbegin(); it != reise.cend(); ++it)
-        if (!in(it->preis, 0, MaxPrice) || !in(it->dauer, 0, 365))
-            return QStringLiteral("reise, Zeile mit id %1").arg(it.key());
-    for (auto it = pkw.cbegin(); it != pkw.cend(); ++it)
-        if (!in(it->preis, 0, MaxPrice))
-            return QStringLiteral("pkw, Zeile mit id %1").arg(it.key());
-    for (auto it = maut.cbegin(); it != maut.cend(); ++it)
-        if (!in(it.value(), 0, 1000))
-            return QStringLiteral("maut, Zeile mit land %1").arg(it.key());
-    for (auto it = onlineshop.cbegin(); it != onlineshop.cend(); ++it)
-        if (!in(it->preis, 0, MaxPrice) || !in(it->wohlbefinden, -100, 100)
-            || !in(it->minWohnkategorie, 0, 2) || !in(it->maxWohnkategorie, 0, 2))
-            return QStringLiteral("onlineshop, Zeile mit id %1").arg(it.key());
-    for (auto it = immobilien.cbegin(); it != immobilien.cend(); ++it)
-        if (!in(it->preis, 0, MaxPrice))
-            return QStringLiteral("immobilien, Zeile mit id %1").arg(it.key());
     return QString();
 }
 
@@ -456,23 +531,22 @@ bool loadDatenbank(const QString &path)
         }
     }
 
-    wildCell.clear();
+    damage.clear();
     readAll(db);
 
-    const QString wild = outOfRange();
-    if (!wild.isEmpty()) {
-        Datenbank::setLastError(QStringLiteral("Datenbank ist beschädigt: ") + path
-                                + QStringLiteral("\nWert außerhalb des gültigen Bereichs in Tabelle ") + wild);
-        DebugLog::line(Datenbank::lastError());
-        Datenbank::clear();
-        return false;
-    }
-
+    // An empty table first: every id that points into it is broken then.
     const QString empty = emptyVitalTable();
     if (!empty.isEmpty()) {
         Datenbank::setLastError(QStringLiteral("Die Tabelle '") + empty
                                 + QStringLiteral("' fehlt oder ist leer: ") + path);
         DebugLog::line(Datenbank::lastError());
+        return false;
+    }
+
+    if (!damage.isEmpty()) {
+        Datenbank::setLastError(QStringLiteral("Datenbank ist beschädigt: ") + path + QStringLiteral("\n") + damage);
+        DebugLog::line(Datenbank::lastError());
+        Datenbank::clear();
         return false;
     }
     return true;

@@ -191,8 +191,11 @@ void clear();
 } // namespace Datenbank
 
 // Opens the game's database read-only and fills every container. False when
-// the file is missing or cannot be opened, or when a table the game cannot
-// run without is empty; Datenbank::lastError() then says why.
+// the file is missing or cannot be opened, when a table the game cannot run
+// without is empty, or when a cell the game computes with is damaged (no
+// number, a number out of range, an id that names no row of the table it
+// points into); Datenbank::lastError() then says why, naming table, row and
+// column.
 bool loadDatenbank();
 bool loadDatenbank(const QString &path);
 

@@ -117,6 +117,15 @@ public:
             connect(h, &QHeaderView::sortIndicatorChanged, this, [this] { fit(); });
     }
 
+    // The column that takes the room the others leave (-1: none), and
+    // whether the columns are sized to their contents first or keep their
+    // widths.
+    void setFill(int column, bool contents)
+    {
+        m_fill = column;
+        m_contents = contents;
+    }
+
     void fit()
     {
         // Resizing columns shows or hides scroll bars, which resizes the
@@ -253,13 +262,29 @@ private:
                 fitCompact(t, h);
                 return;
             }
-            t->resizeColumnsToContents();
+            if (m_contents)
+                t->resizeColumnsToContents();
         } else if (auto *t = qobject_cast<QTreeView *>(m_view)) {
-            for (int c = 0; h && c < h->count(); ++c)
-                t->resizeColumnToContents(c);
+            if (m_contents)
+                for (int c = 0; h && c < h->count(); ++c)
+                    t->resizeColumnToContents(c);
         }
         if (!h || h->count() == 0)
             return;
+        if (m_fill >= 0 && m_fill < h->count() && !h->isSectionHidden(m_fill)) {
+            // Widths kept: the filling column grows from its own width each
+            // time, so that it also gives room back when the view shrinks.
+            if (!m_contents) {
+                if (m_base < 0)
+                    m_base = h->sectionSize(m_fill);
+                h->resizeSection(m_fill, m_base);
+            }
+            const int rest = m_view->viewport()->width() - h->length();
+            if (rest > 0) {
+                h->resizeSection(m_fill, h->sectionSize(m_fill) + rest);
+                return;
+            }
+        }
         // Sizing to contents sized the stretched last column too; it takes
         // what is left again only when told anew.
         if (h->stretchLastSection()) {
@@ -311,6 +336,9 @@ private:
     QAbstractItemView *m_view;
     bool m_busy = false;
     bool m_compact = false;
+    int m_fill = -1;
+    bool m_contents = true;
+    int m_base = -1;
 };
 
 ColumnFitter *fitterOf(QAbstractItemView *view)
@@ -327,6 +355,13 @@ ColumnFitter *fitterOf(QAbstractItemView *view)
 void fitColumnsToView(QAbstractItemView *view)
 {
     fitterOf(view)->fit();
+}
+
+void spanColumnsOverView(QAbstractItemView *view, int fillColumn, bool toContents)
+{
+    ColumnFitter *f = fitterOf(view);
+    f->setFill(fillColumn, toContents);
+    f->fit();
 }
 
 void fitColumnsCompact(QAbstractItemView *view)

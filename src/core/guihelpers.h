@@ -41,6 +41,12 @@ void fitColumnsCompact(QAbstractItemView *view);
 // one line, and at least (texts wrapped between words).
 QPair<int, int> compactColumnWidths(QAbstractItemView *view);
 
+// As fitColumnsToView, and the room the columns leave in the view goes to
+// fillColumn, so that the header spans the whole view and does not end in
+// the middle of the table. With toContents false the columns keep the
+// widths they have and only fillColumn grows (and shrinks back).
+void spanColumnsOverView(QAbstractItemView *view, int fillColumn, bool toContents = true);
+
 // Shows the text in a one-line label of fixed width: shortened with an
 // ellipsis where it is wider than the label, in full as its tooltip.
 void setElidedText(QLabel *label, const QString &text);

@@ -41,8 +41,13 @@ LoadGameForm::LoadGameForm(MenuForm *menu)
 
 QList<QFileInfo> LoadGameForm::savegameFiles()
 {
-    QList<QFileInfo> files = savegameFolder().entryInfoList(QDir::Files | QDir::NoDotAndDotDot,
+    QList<QFileInfo> files = savegameFolder().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                                                             QDir::Unsorted);
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [](const QFileInfo &fi) {
+                                   return fi.isHidden() && !fi.fileName().endsWith(QLatin1String(".sav"));
+                               }),
+                files.end());
     std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
         const QDateTime ta = a.lastModified(), tb = b.lastModified();
         if (ta != tb)
@@ -64,6 +69,17 @@ QString LoadGameForm::fileNameFor(const QString &name)
     if (name.endsWith(QLatin1String(".sav"), Qt::CaseSensitive))
         return name;
     return name + QStringLiteral(".sav");
+}
+
+QString LoadGameForm::cleanName(const QString &typed)
+{
+    QString name = typed;
+    name.remove(QLatin1Char('/'));
+    name.remove(QLatin1Char('\\'));
+    int punkte = 0;
+    while (punkte < name.size() && name.at(punkte) == QLatin1Char('.'))
+        ++punkte;
+    return name.mid(punkte);
 }
 
 bool LoadGameForm::peekVersion(const QString &path, QString &version)

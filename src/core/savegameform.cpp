@@ -40,7 +40,10 @@ SaveGameForm::SaveGameForm(MenuForm *menu)
 
 QString SaveGameForm::fileName() const
 {
-    return LoadGameForm::fileNameFor(m_nameEdit->text());
+    if (m_listWidget->currentRow() >= 1)
+        return LoadGameForm::fileNameFor(m_nameEdit->text());
+    const QString name = LoadGameForm::cleanName(m_nameEdit->text());
+    return name.isEmpty() ? QString() : LoadGameForm::fileNameFor(name);
 }
 
 void SaveGameForm::updateList()
@@ -74,6 +77,7 @@ void SaveGameForm::onCurrentRowChanged(int currentRow)
 
 void SaveGameForm::onNameChanged(const QString &text)
 {
+    m_errorLabel->hide();
     if (m_listWidget->currentRow() == 0)
         m_saveButton->setEnabled(!text.isEmpty());
 }
@@ -81,7 +85,14 @@ void SaveGameForm::onNameChanged(const QString &text)
 void SaveGameForm::onSaveClicked()
 {
     if (m_listWidget->currentRow() == 0) {
-        const QString name = m_nameEdit->text();
+        const QString datei = fileName();
+        if (datei.isEmpty()) {
+            showError(tr("Bitte geben Sie einen Namen ein, der nicht nur aus Punkten besteht."));
+            return;
+        }
+        // Compared as the lists will show the file, so that a cleaned name
+        // still asks before it overwrites.
+        const QString name = LoadGameForm::displayName(datei);
         bool match = false;
         for (int i = 0; i < m_listWidget->count() && !match; ++i)
             match = m_listWidget->item(i)->text() == name;
@@ -118,11 +129,17 @@ void SaveGameForm::writeAndClose()
     Game *g = Game::instance();
     if (!g || !g->saveGame(fileName())) {
         // The previous file is untouched; the player may try another name.
-        m_errorLabel->show();
+        showError(tr("Der Spielstand konnte nicht gespeichert werden!"));
         return;
     }
     m_errorLabel->hide();
     emit formClosed();
+}
+
+void SaveGameForm::showError(const QString &text)
+{
+    m_errorLabel->setText(text);
+    m_errorLabel->show();
 }
 
 void SaveGameForm::onDeleteClicked()

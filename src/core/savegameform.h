@@ -15,7 +15,9 @@ class SaveGameForm : public QFrame, public Ui::SaveGameForm
 public:
     explicit SaveGameForm(MenuForm *menu);
 
-    // The file name of the name field's text.
+    // The file name of the name field's text; a new savegame's name is
+    // cleaned first (LoadGameForm::cleanName), a listed one is taken as shown.
+    // Empty when a new name has nothing left after cleaning.
     QString fileName() const;
     void updateList();
     ConfirmOverwriteForm *confirmForm() const { return m_confirm; }
@@ -39,6 +41,7 @@ protected:
 private:
     // Writes the game; on failure the page stays open with its error line.
     void writeAndClose();
+    void showError(const QString &text);
 
     MenuForm *m_menu;
     ConfirmOverwriteForm *m_confirm;

@@ -238,6 +238,8 @@ void DispoForm::onKontingentMessageBoxOkClicked()
 void DispoForm::onTourplanMessageBoxOkClicked()
 {
     messageWindows[TourplanMeldung]->hide();
+    // The fast-forward's own words were for that one time.
+    messageBoxes[TourplanMeldung]->m_textLabel->setText(tourplanGeaendertText());
     enableControls();
     restoreTourplan();
 }

@@ -30,6 +30,11 @@ void DispoEintragForm::setWidgets(QPushButton *ok, QPushButton *cancel, QSpinBox
     for (QLabel *l : {von, nach, ware})
         if (l)
             l->setTextFormat(Qt::PlainText);
+    // Game time is UTC; an edit in the machine's own zone would read the
+    // planned times shifted by that zone's offset.
+    for (QDateTimeEdit *e : {einladen, ausladen})
+        if (e)
+            e->setTimeSpec(Qt::UTC);
 }
 
 void DispoEintragForm::lesen()

@@ -49,7 +49,7 @@ DispoForm::DispoForm(QWidget *parent) : QFrame(parent)
     const QString titel[6] = {tr("Fehler"), tr("Warnung"), tr("Warnung"), tr("Fehler"), tr("Fehler"), tr("Fehler")};
     const QString texte[6] = {
         QString(), QString(),
-        tr("Der Tourplan für den LKW hat sich geändert.\nBearbeitung kann nicht fortgesetzt werden."),
+        tourplanGeaendertText(),
         tr("Kein geeignetes Lager vorhanden."), tr("Kein geeigneter Charterauftrag vorhanden."),
         tr("Die Ware hat Überbreite.\nDas ausgewählte Fahrzeug muss mit einem Schwerlastauflieger ausgestattet sein.")};
     void (DispoForm::*okSlots[6])() = {&DispoForm::onKuehlungMessageBoxOkClicked, &DispoForm::onKontingentMessageBoxOkClicked,
@@ -124,6 +124,21 @@ void DispoForm::leaveDispo()
         lagerForm->onCancelButtonClicked();
     } else if (charterWindow->isVisible()) {
         charterForm->onCancelButtonClicked();
+    }
+}
+
+QString DispoForm::tourplanGeaendertText()
+{
+    return tr("Der Tourplan für den LKW hat sich geändert.\nBearbeitung kann nicht fortgesetzt werden.");
+}
+
+void DispoForm::leaveDispoVorspulen()
+{
+    const bool offen = isDialogOffen();
+    leaveDispo();
+    if (offen) {
+        disableControls();
+        zeigeMeldung(TourplanMeldung, tr("Die Zeit wurde vorgespult.\nDie begonnene Zuweisung wurde nicht übernommen."));
     }
 }
 

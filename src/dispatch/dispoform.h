@@ -27,6 +27,11 @@ public:
 
     // Cancels an open entry dialog, if one is visible.
     void leaveDispo();
+    // The same before the game moves the clock on; a cancelled dialog is
+    // told, since the assignment the tour plan showed was not taken over.
+    void leaveDispoVorspulen();
+    // The tour-plan-change window's own text.
+    static QString tourplanGeaendertText();
     // Clears the selections and refills the tables.
     void refresh();
 

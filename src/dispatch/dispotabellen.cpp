@@ -276,7 +276,15 @@ void DispoForm::updateTourplanTable()
             }
             QTableWidgetItem *bem = zelle(QString());
             if (i == 0) {
-                bem->setText(tr("Tour Start"));
+                // The road train does not move while its driver is away:
+                // said where the tour is planned.
+                const QString weg = g->fuhrpark.fahrerAbwesend(*gs);
+                if (weg.isEmpty()) {
+                    bem->setText(tr("Tour Start"));
+                } else {
+                    bem->setText(tr("Tour Start – Fahrer %1").arg(weg));
+                    bem->setForeground(Qt::red);
+                }
             } else if (i == n) {
                 bem->setText(tr("Tour Ende"));
             } else {

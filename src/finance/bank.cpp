@@ -60,6 +60,7 @@ void Bank::debit(const QString &text, int betrag)
     umsaetze.append(Umsatz{heute(), text, betrag, 0});
     kontostand = Geld::halte(qint64(kontostand) - betrag, "Kontostand");
     updateStatus();
+    emit kontostandChanged();
     DebugLog::line(QStringLiteral("Abbuchung ") + QString::number(betrag) + QStringLiteral(", Verwendungszweck: ")
                    + text);
 }
@@ -69,6 +70,7 @@ void Bank::credit(const QString &text, int betrag)
     umsaetze.append(Umsatz{heute(), text, 0, betrag});
     kontostand = Geld::halte(qint64(kontostand) + betrag, "Kontostand");
     updateStatus();
+    emit kontostandChanged();
     DebugLog::line(QStringLiteral("Einzahlung ") + QString::number(betrag) + QStringLiteral(", Verwendungszweck: ")
                    + text);
 }
@@ -149,8 +151,6 @@ bool Bank::kreditAufnehmen(const Kreditangebot &angebot, QString *grund)
     const int gemacht = m_angebote.indexOf(angebot);
     if (gemacht < 0)
         return nein(QStringLiteral("Dieses Kreditangebot gilt nicht mehr.\nBitte beantragen Sie den Kredit erneut."));
-    if (kontostand < 1)
-        return nein(QStringLiteral("Neue Kredite können nicht bewilligt werden, da Ihr Konto bereits im Soll ist."));
     if (!kreditantragBewilligt())
         return nein(QStringLiteral("Ihr Kreditantrag wurde abgelehnt.\nEs müssen erst vorhandene Kredite abbezahlt werden."));
     // One application, one credit.
@@ -208,10 +208,11 @@ bool Bank::ueberweisenAuf(Bank &ziel, int betrag, const QString &textAus, const 
             *grund = text;
         return false;
     };
+    // The balance is not tested here: the form tested it at the last
+    // keystroke, and an account that fell since goes below zero like on
+    // any debit, with the overdraft rules that follow.
     if (betrag < 100)
         return nein(QStringLiteral("Bitte geben Sie einen Betrag ab 1,00 EUR ein."));
-    if (betrag > kontostand)
-        return nein(QStringLiteral("Der Betrag übersteigt den Kontostand."));
     debit(textAus, betrag);
     ziel.credit(textEin, betrag);
     return true;

@@ -69,9 +69,9 @@ public:
     QVector<Kreditangebot> kreditangebote();
     // Takes an offer made by kreditangebote(): records the credit with the
     // offer's term, rate and instalment, books the sum and updates the
-    // credit costs. Re-checks that the offer was made and not taken yet,
-    // the limit and a positive balance; on refusal nothing is booked and
-    // grund says why.
+    // credit costs. Re-checks that the offer was made and not taken yet and
+    // the limit, not the balance (the site's disabled button guards that);
+    // on refusal nothing is booked and grund says why.
     bool kreditAufnehmen(const Kreditangebot &angebot, QString *grund = nullptr);
     // Takes offer k (0..4) at the current rate.
     bool kreditAufnehmen(int angebot, QString *grund = nullptr);
@@ -99,8 +99,8 @@ protected:
     // The offer day: counts the days up to grenze, then draws. Returns the
     // offer to announce by letter, or -1.
     int angebotsTag(int grenze);
-    // Moves betrag cents to ziel after re-checking the amount (at least
-    // 1,00 EUR) against this account's balance.
+    // Moves betrag cents (at least 1,00 EUR) to ziel, whatever this
+    // account's balance.
     bool ueberweisenAuf(Bank &ziel, int betrag, const QString &textAus, const QString &textEin,
                         QString *grund);
     void saveKopf(QDataStream &out) const;
@@ -109,6 +109,10 @@ protected:
     void loadZinssaetze(QDataStream &in, double *saetze);
     void saveListen(QDataStream &out) const;
     void loadListen(QDataStream &in);
+
+signals:
+    // After every booking on the account (pages showing the balance follow it).
+    void kontostandChanged();
 
 private:
     // The offers made and not yet taken; not saved (the window is gone then).

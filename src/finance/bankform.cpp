@@ -131,10 +131,11 @@ QString BankForm::stil(bool geschaeft, Art art)
     return s;
 }
 
-void BankForm::abschliessen(QTableWidget *t, int zeilen, bool anpassen)
+void BankForm::abschliessen(QTableWidget *t, int zeilen, bool anpassen, int fuellt)
 {
     t->setRowCount(zeilen);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    if (anpassen)
-        fitColumnsToView(t);
+    // The header band is a picture over a transparent header: where the
+    // columns ended, it ended in the middle of the table.
+    spanColumnsOverView(t, fuellt < 0 ? t->columnCount() - 1 : fuellt, anpassen);
 }

@@ -29,8 +29,10 @@ public:
 protected:
     BankForm(bool geschaeft, QWidget *parent);
 
-    // Table set-up shared by the lists: no editing, columns fitted.
-    static void abschliessen(QTableWidget *t, int zeilen, bool anpassen);
+    // Table set-up shared by the lists: no editing, columns fitted to their
+    // contents (anpassen) or left as they are, and column fuellt (the last
+    // when -1) takes the room they leave, so that the header spans the table.
+    static void abschliessen(QTableWidget *t, int zeilen, bool anpassen, int fuellt = -1);
 
 private:
     bool m_geschaeft;

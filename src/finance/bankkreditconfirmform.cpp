@@ -1,5 +1,6 @@
 #include "finance/bankkreditconfirmform.h"
 
+#include "core/guihelpers.h"
 #include "finance/bank.h"
 #include "finance/geld.h"
 
@@ -17,6 +18,9 @@ void BankKreditConfirmForm::einrichten(QTableWidget *tabelle, QPushButton *ok, Q
     m_abbrechen = abbrechen;
     hintergrund->setScaledContents(false);
     setStyleSheet(stil(geschaeft(), StilAngebot));
+    // The offer columns keep their widths; the last takes what they leave,
+    // so that the header band spans the table.
+    spanColumnsOverView(m_tabelle, m_tabelle->columnCount() - 1, false);
 }
 
 void BankKreditConfirmForm::fuelleAngebote()

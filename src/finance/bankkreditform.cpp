@@ -30,6 +30,8 @@ void BankKreditForm::einrichten(QTableWidget *tabelle, QPushButton *antrag, QLab
     m_confirmWindow->hide();
 
     m_abgelehntBox = new SimpleMessageBox(this);
+    // The frame takes its title from the content when it is built.
+    m_abgelehntBox->setWindowTitle(QStringLiteral("Kredit abgelehnt"));
     m_abgelehntWindow = new DesktopWindow(this, m_abgelehntBox, flags);
     m_abgelehntWindow->setWindowTitle(QStringLiteral("Kredit abgelehnt"));
     m_abgelehntWindow->resize(350, 180);
@@ -97,9 +99,10 @@ void BankKreditForm::onKreditConfirmOkClicked()
     Kreditangebot angebot;
     QString grund;
     bool abgelehnt = false;
-    // The row's own values are booked, as shown. The bank checks the offer,
-    // the limit and the balance again: the clock runs while the window is
-    // open, and a page script may press the button.
+    // The row's own values are booked, as shown. The bank checks the offer
+    // and the limit again: the clock runs while the window is open. The
+    // balance is not tested again: the disabled application button is its
+    // only guard.
     if (b && m_confirmForm->gewaehltesAngebot(angebot) && !m_confirmWindow->isHidden())
         abgelehnt = !b->kreditAufnehmen(angebot, &grund);
     updateKreditAnzeige();

@@ -34,7 +34,7 @@ void BankUeberweisungForm::onTextChanged(const QString &summe)
 {
     const Bank *b = konto();
     int cent = 0;
-    m_knopf->setEnabled(b && Geld::ausBetrag(summe, cent) && cent <= b->kontostand);
+    m_knopf->setEnabled(b && Geld::ausText(summe, cent) && cent <= b->kontostand);
 }
 
 void BankUeberweisungForm::onUeberweisungClicked()
@@ -45,7 +45,7 @@ void BankUeberweisungForm::onUeberweisungClicked()
     int cent = 0;
     QString grund;
     bool ok = false;
-    if (!Geld::ausBetrag(text, cent))
+    if (!Geld::ausText(text, cent))
         grund = QStringLiteral("Bitte geben Sie einen gültigen Betrag ein.");
     else if (geschaeft())
         ok = game->geschaeftsbank.ueberweisen(cent, &grund);

@@ -7,8 +7,9 @@ class QLineEdit;
 class QPushButton;
 
 // The transfer of a bank site to the player's other account. The field
-// takes amounts as money is shown ("1,00"), and the button acts only on a
-// complete one; the bank re-checks every transfer.
+// takes amounts as money is shown ("1,00") and every prefix of one; what is
+// typed so far counts ("1" is 1,00 EUR, "12,5" is 12,50 EUR). The balance is
+// tested at each keystroke only: the click books.
 class BankUeberweisungForm : public BankForm
 {
     Q_OBJECT

@@ -5,8 +5,54 @@
 #include "finance/geld.h"
 #include "platform/locale.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QTableWidget>
+
+namespace {
+
+// A header that draws a column's title over the untitled column right of
+// it as one section: the private statement's "Betrag" stands over both its
+// debit and its credit column. The joined sections are listed in the
+// property "joinedSections", where the layout check reads them.
+class VerbundenerKopf : public QHeaderView
+{
+public:
+    VerbundenerKopf(QHeaderView *vorher, int verbunden) : QHeaderView(Qt::Horizontal), m_verbunden(verbunden)
+    {
+        // What the designer set on the header it replaces.
+        setMinimumSectionSize(vorher->minimumSectionSize());
+        setDefaultAlignment(vorher->defaultAlignment());
+        setHighlightSections(vorher->highlightSections());
+        setSectionsClickable(vorher->sectionsClickable());
+        setStretchLastSection(vorher->stretchLastSection());
+        setProperty("joinedSections", QVariant::fromValue(QList<int>{verbunden}));
+    }
+
+protected:
+    void paintSection(QPainter *p, const QRect &rect, int logical) const override
+    {
+        const int erste = logical == m_verbunden ? logical - 1 : logical;
+        if (erste != m_verbunden - 1 || isSectionHidden(m_verbunden)) {
+            QHeaderView::paintSection(p, rect, logical);
+            return;
+        }
+        // Each of the two draws its part of the joined section.
+        const int links = sectionViewportPosition(erste);
+        const QRect beide(links, rect.y(), sectionViewportPosition(m_verbunden) + sectionSize(m_verbunden) - links,
+                          rect.height());
+        p->save();
+        p->setClipRect(rect, Qt::IntersectClip);
+        QHeaderView::paintSection(p, beide, erste);
+        p->restore();
+    }
+
+private:
+    int m_verbunden;
+};
+
+} // namespace
 
 BankUmsatzForm::BankUmsatzForm(bool geschaeft, QWidget *parent) : BankForm(geschaeft, parent) {}
 
@@ -15,6 +61,9 @@ void BankUmsatzForm::einrichten(QTableWidget *tabelle, QLabel *kontostand)
     m_tabelle = tabelle;
     m_kontostand = kontostand;
     m_kontostand->setTextFormat(Qt::PlainText);
+    // The private statement has one title over its two amount columns.
+    if (!geschaeft())
+        m_tabelle->setHorizontalHeader(new VerbundenerKopf(m_tabelle->horizontalHeader(), 3));
     setStyleSheet(stil(geschaeft(), StilListe));
     hide();
     fuelleUmsaetze();
@@ -43,7 +92,8 @@ void BankUmsatzForm::fuelleUmsaetze()
             m_tabelle->setItem(i, c, z);
         }
     }
-    abschliessen(m_tabelle, n, n > 0 || !geschaeft());
+    // The transaction texts take the room the columns leave.
+    abschliessen(m_tabelle, n, n > 0 || !geschaeft(), 1);
 }
 
 void BankUmsatzForm::fuelleKontostand()

@@ -4,6 +4,7 @@
 #include "company/personal.h"
 #include "core/fixkostenart.h"
 #include "core/game.h"
+#include "finance/geld.h"
 #include "finance/pieview.h"
 #include "finance/rechnungswesen.h"
 #include "fleet/fuhrpark.h"
@@ -176,7 +177,8 @@ void ReweForm::updateFixkosten()
             m_fixkostenTable->setItem(i, 1, betrag);
         }
     });
-    m_fixkostenLineEdit->setText(einfach(rw.getFixkosten()));
+    // The label beside the field gives the unit.
+    m_fixkostenLineEdit->setText(Geld::text(rw.getFixkosten()));
 
     m_pieModel->removeRows(0, m_pieModel->rowCount());
     for (int i = 0; i < Fixkostenart::Count; ++i) {

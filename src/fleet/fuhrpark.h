@@ -63,6 +63,11 @@ public:
     void setDisponent(int gespannId, int mitarbeiterId);
     void removeDisponent(int gespannId);
 
+    // Why the road train's driver does not drive now ("krank", "im Urlaub",
+    // "gekündigt", "beginnt am 01.02.2027", "fehlt"); empty while the driver
+    // is at work. The journey step skips a road train whose text is not empty.
+    QString fahrerAbwesend(const Gespann &g) const;
+
     // --- plates ---
     // The next licence plate; consumes one running number.
     QString makeKennzeichen();

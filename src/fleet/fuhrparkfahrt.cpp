@@ -22,9 +22,7 @@ void Fuhrpark::onUpdateLkws(int sekunden)
         auto it = gespanne.find(id);
         if (it == gespanne.end())
             continue;
-        const auto fahrer = game->personal.mitarbeiter.constFind(it->fahrerId);
-        if (it->fahrerId == -1 || fahrer == game->personal.mitarbeiter.constEnd()
-            || fahrer->status != Mitarbeiter::Aktiv)
+        if (!fahrerAbwesend(it.value()).isEmpty())
             continue;
         const int alterStatus = it->status;
         // Signals are collected while the record is worked on and sent after,
@@ -42,6 +40,32 @@ void Fuhrpark::onUpdateLkws(int sekunden)
         }
         if (geaendert)
             emit signalGespannStatusChanged(id);
+    }
+}
+
+QString Fuhrpark::fahrerAbwesend(const Gespann &g) const
+{
+    if (!game)
+        return QString();
+    const auto fahrer = game->personal.mitarbeiter.constFind(g.fahrerId);
+    if (g.fahrerId == -1 || fahrer == game->personal.mitarbeiter.constEnd())
+        return QStringLiteral("fehlt");
+    switch (fahrer->status) {
+    case Mitarbeiter::Aktiv:
+        return QString();
+    case Mitarbeiter::Eingestellt: {
+        // A new hire starts at the next month change.
+        const QDate beginn = QDate(game->datum.year(), game->datum.month(), 1).addMonths(1);
+        return QStringLiteral("beginnt am ") + beginn.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    case Mitarbeiter::Urlaub:
+        return QStringLiteral("im Urlaub");
+    case Mitarbeiter::Krank:
+        return QStringLiteral("krank");
+    case Mitarbeiter::Gekuendigt:
+        return QStringLiteral("gekündigt");
+    default:
+        return QStringLiteral("nicht im Dienst");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/guihelpers.h"
 #include "dispatch/yesnomessagebox.h"
+#include "fleet/fuhrparkanzeige.h"
 #include "fleet/fuhrparkformintern.h"
 #include "fleet/fuhrparktablewidget.h"
 #include "fleet/lkwkategorie.h"
@@ -62,6 +63,15 @@ QTableWidgetItem *ersteZelle(QTableWidget *t, int row, const QString &s, int id,
     auto *item = new FuhrparkTableItem(s);
     item->setData(Qt::UserRole, id);
     return put(t, row, 0, item, centred, QColor(), icon);
+}
+
+QTableWidgetItem *fahrerZelle(QTableWidget *t, int row, int col, const Gespann &g)
+{
+    const QString name = FuhrparkAnzeige::mitarbeiterName(g.fahrerId);
+    const QString weg = game ? game->fuhrpark.fahrerAbwesend(g) : QString();
+    if (weg.isEmpty())
+        return text(t, row, col, name, false);
+    return text(t, row, col, name + QStringLiteral(" (") + weg + QLatin1Char(')'), false, Qt::red);
 }
 
 const Lkw *findLkw(int id)

@@ -30,7 +30,7 @@ void FuhrparkForm::fillCrewTable(QTableWidget *t, bool disponent)
         else if (g.fahrerId == -1)
             text(t, row, 3, NichtZugewiesen, false, Qt::red);
         else
-            text(t, row, 3, mitarbeiterName(g.fahrerId), false);
+            fahrerZelle(t, row, 3, g);
         zahl(t, row, 4, g.stellplaetze, QStringLiteral("%1"), true);
         zahl(t, row, 5, g.kuehlStellplaetze, QStringLiteral("%1"), true);
         text(t, row, 6, ausstattungText(g.ausstattung), true);

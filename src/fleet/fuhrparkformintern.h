@@ -52,6 +52,9 @@ QTableWidgetItem *text(QTableWidget *t, int row, int col, const QString &s, bool
 QTableWidgetItem *zahl(QTableWidget *t, int row, int col, qint64 wert, const QString &format, bool centred,
                        const QColor &farbe = QColor());
 QTableWidgetItem *ersteZelle(QTableWidget *t, int row, const QString &s, int id, const QIcon &icon, bool centred);
+// The road train's driver by name; a driver away from work (the road train
+// then stands still) in red with the reason, "Name (krank)".
+QTableWidgetItem *fahrerZelle(QTableWidget *t, int row, int col, const Gespann &g);
 // The vehicle or road train of the running game; nullptr when it is not (or no longer) in the fleet.
 const Lkw *findLkw(int id);
 const Gespann *findGespann(int id);

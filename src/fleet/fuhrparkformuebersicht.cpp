@@ -53,8 +53,10 @@ void FuhrparkForm::updateFuhrparkTable()
         const bool fahrend = g && LkwKategorie::istZugfahrzeug(l.kategorie);
         if (fahrend && g->fahrerId == -1)
             text(t, row, 3, NichtZugewiesen, false, Qt::red);
+        else if (fahrend)
+            fahrerZelle(t, row, 3, *g);
         else
-            text(t, row, 3, fahrend ? mitarbeiterName(g->fahrerId) : QString(), false);
+            text(t, row, 3, QString(), false);
         text(t, row, 4, !fahrend ? QString() : g->disponentId == -1 ? spielerName() : mitarbeiterName(g->disponentId),
              false);
         text(t, row, 5, filialName(l.filialeId), true);

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QTextCodec>
 
 namespace Briefvorlage {
 
@@ -22,12 +21,11 @@ QString lesen(const QString &name)
     static const QRegularExpression einfach(QStringLiteral("^[A-Za-z0-9_]+\\.html?$"));
     if (!einfach.match(name).hasMatch())
         return QString();
-    // A missing, empty or oversized template gives a blank letter; the
-    // player is told which file it was.
-    QByteArray bytes;
-    if (!DataFileReport::readText(ordner() + name, &bytes))
-        return QString();
-    return QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8"))->toUnicode(bytes);
+    // A missing, empty, oversized or binary template gives a blank letter;
+    // the player is told which file it was.
+    QString text;
+    DataFileReport::readTextAsText(ordner() + name, &text);
+    return text;
 }
 
 QString stil(const QString &padding, const QString &bild, const QString &nachsatz)

@@ -117,8 +117,24 @@ void GameForm::build(ProgressForm *progress)
 
     progressStep(progress, tr("Desktop wird initialisiert ..."), -1);
     desktopFrame = new DesktopFrame(this);
-    if (g)
+    if (g) {
         m_beforeStep = connect(g, &Game::signalBeforeStep, this, [this] { ensurePart(DeskParts - 1); });
+        // Only the trophies window shows a trophy's pop-up. One granted before
+        // the window exists (a purchase while the first documents hold the
+        // clock) builds it and is handed on; the window's own connections,
+        // made during this emission, carry only the later grants.
+        const auto weiter = [this](void (PraemienForm::*slot)(int)) {
+            return [this, slot](int id) {
+                if (!m_praemienForm)
+                    (praemienForm.get()->*slot)(id);
+            };
+        };
+        connect(&g->praemien, &Praemien::signalLkwPraemieShowInfo, this, weiter(&PraemienForm::onLkwPraemieShowInfo));
+        connect(&g->praemien, &Praemien::signalHausPraemieShowInfo, this,
+                weiter(&PraemienForm::onHausPraemieShowInfo));
+        connect(&g->praemien, &Praemien::signalAuszeichnungShowInfo, this,
+                weiter(&PraemienForm::onAuszeichnungShowInfo));
+    }
     progressStep(progress, QString(), 50);
     progressStep(progress, tr("Uhr wird initialisiert ..."), -1);
     clockFrame = new ClockFrame(this);
@@ -345,7 +361,7 @@ void GameForm::leaveDispo()
         return;
     const DesktopWindow *w = desktopFrame->dispoWindow.ifBuilt();
     if (w && w->isVisible())
-        desktopFrame->dispoForm->leaveDispo();
+        desktopFrame->dispoForm->leaveDispoVorspulen();
 }
 
 void GameForm::beginFastForward()

@@ -18,8 +18,9 @@ public:
 
     explicit InsolvenzForm(GameForm *parent);
 
+    // `weiblich` chooses the owner's title ("#INHABER") by the player's form of address.
     static QString render(const QString &templ, const QDate &heute, const QString &stadt,
-                          const QString &firma, const QString &name);
+                          const QString &firma, const QString &name, bool weiblich);
     void fill();
 
 private:

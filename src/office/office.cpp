@@ -1,5 +1,6 @@
 #include "office/office.h"
 
+#include "core/datafilereport.h"
 #include "platform/paths.h"
 #include "platform/pickimage.h"
 
@@ -20,7 +21,8 @@ std::function<OfficeState()> &stateSource()
 // Loads the pictures into the given pixmaps. They are decoded side by side
 // (they are most of the office's building time) and kept in the pixmap
 // cache, so that the next game's office of the same size reuses them. A
-// picture that cannot be read stays empty and draws nothing.
+// picture that cannot be read stays empty and draws nothing; the player is
+// told which file it was.
 QString cacheKey(const QString &file)
 {
     return QStringLiteral("office:") + file;
@@ -49,6 +51,8 @@ void loadPictures(const std::vector<std::pair<QPixmap *, QString>> &pictures)
         *missing[i].first = QPixmap::fromImage(decoded[i].get());
         if (!missing[i].first->isNull())
             QPixmapCache::insert(cacheKey(missing[i].second), *missing[i].first);
+        else
+            DataFileReport::unreadable(missing[i].second);
     }
 }
 } // namespace
@@ -119,6 +123,8 @@ OfficePictures::OfficePictures(const OfficeFolder &f, const OfficeRects *rects)
     : m_rects(rects), m_singleSpeaker(f.singleSpeaker)
 {
     itemMap = QImage(Paths::data(f.folder + QStringLiteral("itemmap.png")));
+    if (itemMap.isNull())
+        DataFileReport::unreadable(f.folder + QStringLiteral("itemmap.png"));
     QPixmap *const targets[] = {&background,         &m_pda,       &m_telefon,          &m_uhr,
                                 &m_maus,             &m_monitor,   &m_tuer,             &m_ablage01,
                                 &m_ablage02,         &m_ablage03,  &m_urkunde,          &m_schluessel,

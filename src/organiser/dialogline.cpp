@@ -21,12 +21,13 @@ DialogLine DialogLine::parse(const QString &line)
 
 bool DialogLine::readFile(const QString &path, QVector<DialogLine> &lines, QVector<int> *kaputt)
 {
-    // A missing or damaged script ends its call; the player is told which.
-    QByteArray bytes;
-    if (!DataFileReport::readText(path, &bytes))
+    // A missing, damaged or binary script ends its call; the player is told
+    // which.
+    QString text;
+    if (!DataFileReport::readTextAsText(path, &text))
         return false;
-    QTextStream in(&bytes, QIODevice::ReadOnly | QIODevice::Text);
-    in.setCodec("UTF-8");
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QTextStream in(&text, QIODevice::ReadOnly);
     lines.clear();
     int nr = 0;
     for (QString l = in.readLine(); !l.isNull(); l = in.readLine(), ++nr) {

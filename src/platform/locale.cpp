@@ -39,11 +39,16 @@ QString monthName(int month)
     return german().monthName(month, QLocale::LongFormat);
 }
 
-QString money(qint64 cents)
+QString amount(qint64 cents)
 {
     const bool neg = cents < 0;
     const qint64 a = neg ? -cents : cents;
-    return QString::asprintf("%s%lld,%02lld EUR", neg ? "-" : "", a / 100, a % 100);
+    return QString::asprintf("%s%lld,%02lld", neg ? "-" : "", a / 100, a % 100);
+}
+
+QString money(qint64 cents)
+{
+    return amount(cents) + QStringLiteral(" EUR");
 }
 
 bool parseDecimal(const QString &text, double *value)

@@ -1,5 +1,6 @@
 #include "routing/mapscene.h"
 
+#include "core/datafilereport.h"
 #include "core/datenbank.h"
 #include "core/game.h"
 #include "core/settings.h"
@@ -57,22 +58,17 @@ int intAttribute(const QXmlStreamAttributes &a, const char *name, bool *present,
     return ok ? v : fallback;
 }
 
-// A real read in single precision; 0 and a debug line when missing. False
-// when it is there but no plausible number (not finite, far off the map):
-// the file is damaged from there on.
-bool realAttribute(const QXmlStreamAttributes &a, const char *name, const char *element, double *value)
+// A real read in single precision; 0 and a debug line when missing, 0 when
+// it is no usable number (not finite, far off the map).
+double realAttribute(const QXmlStreamAttributes &a, const char *name, const char *element)
 {
     const QLatin1String key(name);
-    *value = 0.0;
     if (!a.hasAttribute(key)) {
         DebugLog::line(QStringLiteral("%1: Attribut '%2' fehlt!")
                            .arg(QLatin1String(element), QLatin1String(name)));
-        return true;
+        return 0.0;
     }
-    float f = 0.0f;
-    const bool usable = MapNumbers::real(a.value(key), &f);
-    *value = double(f);
-    return usable;
+    return double(MapNumbers::real(a.value(key)));
 }
 
 QString fixed4(double v)
@@ -255,13 +251,9 @@ bool MapScene::loadMap(const QString &path)
             const int id = unsignedAttribute(a, "id", &present);
             if (!present)
                 DebugLog::line(QStringLiteral("Node: Attribut 'id' fehlt!"));
-            double x = 0.0, y = 0.0, z = 0.0;
-            int anyId = 0;
-            if (!MapNumbers::id(a.value(QLatin1String("id")), &anyId) || !realAttribute(a, "x", "Node", &x)
-                || !realAttribute(a, "y", "Node", &y) || !realAttribute(a, "z", "Node", &z)) {
-                DebugLog::line(QStringLiteral("Node: unbrauchbare Werte, Rest der Karte ignoriert."));
-                break;
-            }
+            const double x = realAttribute(a, "x", "Node");
+            const double y = realAttribute(a, "y", "Node");
+            const double z = realAttribute(a, "z", "Node");
             noteNodeId(id);
             auto *node = new MapNode(id, m_renderer);
             const int type = intAttribute(a, "type", &present, -1);
@@ -287,11 +279,9 @@ bool MapScene::loadMap(const QString &path)
                 if (r.tokenType() == QXmlStreamReader::StartElement) {
                     if (r.name() == QLatin1String("annotation")) {
                         const QXmlStreamAttributes la = r.attributes();
-                        // A label with unusable numbers sits on its node.
-                        double lx = 0.0, ly = 0.0, lz = 0.0;
-                        if (!realAttribute(la, "x", "Annotation", &lx) || !realAttribute(la, "y", "Annotation", &ly)
-                            || !realAttribute(la, "z", "Annotation", &lz))
-                            lx = ly = lz = 0.0;
+                        const double lx = realAttribute(la, "x", "Annotation");
+                        const double ly = realAttribute(la, "y", "Annotation");
+                        const double lz = realAttribute(la, "z", "Annotation");
                         QString text;
                         while (!r.atEnd()) {
                             r.readNext();
@@ -322,12 +312,6 @@ bool MapScene::loadMap(const QString &path)
             const int to = unsignedAttribute(a, "to", &present);
             if (!present)
                 DebugLog::line(QStringLiteral("Link: Attribut 'to' fehlt!"));
-            int anyId = 0;
-            if (!MapNumbers::id(a.value(QLatin1String("from")), &anyId)
-                || !MapNumbers::id(a.value(QLatin1String("to")), &anyId)) {
-                DebugLog::line(QStringLiteral("Link: unbrauchbare Werte, Rest der Karte ignoriert."));
-                break;
-            }
             const int land = intAttribute(a, "land", &present, -1);
             if (!present)
                 DebugLog::line(QStringLiteral("Link: Attribut 'land' fehlt!"));
@@ -356,6 +340,10 @@ bool MapScene::loadMap(const QString &path)
             }
         }
     }
+    // Broken markup ends the reading; what came before it is drawn, and the
+    // player hears that the map is damaged.
+    if (r.hasError())
+        DataFileReport::unreadable(path);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "routing/pathfinder.h"
 
+#include "core/datafilereport.h"
 #include "core/datenbank.h"
 #include "platform/debuglog.h"
 #include "platform/paths.h"
@@ -89,7 +90,7 @@ void PathFinder::build(const QString &mapPath, const QString &connectionsPath)
     {
         QFile map(mapPath);
         if (map.open(QIODevice::ReadOnly))
-            m_mapChecksum = QCryptographicHash::hash(map.readAll(), QCryptographicHash::Sha256).toHex();
+            m_networkKey = computeNetworkKey(map.readAll());
     }
     addCityNodes();
     m_mapValid = loadNodes(mapPath) && loadLinks(mapPath);
@@ -101,14 +102,29 @@ void PathFinder::build(const QString &mapPath, const QString &connectionsPath)
     m_stadt = nullptr; // only needed while building
     if (connectionsPath.isEmpty() || !m_mapValid)
         return;
-    // An empty cache on a network with roads is as good as none; a cache of
-    // another map (one cut short, edited, replaced) would price roads that
-    // are not there.
-    if (!loadConnections(connectionsPath) || m_connections.isEmpty() || m_cacheMap != m_mapChecksum) {
+    if (!useConnections(connectionsPath)) {
         DebugLog::line(QStringLiteral("Staedteverbindungen werden neu berechnet."));
         precomputeConnections(int(std::max(1u, std::thread::hardware_concurrency())));
         saveConnections(connectionsPath);
     }
+}
+
+QByteArray PathFinder::computeNetworkKey(const QByteArray &map) const
+{
+    // Lengths come from the node positions (cities from the city table),
+    // the typed pairs from the symbols, tolls from the toll rates.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(map);
+    QByteArray tables;
+    if (m_stadt) {
+        for (auto it = m_stadt->constBegin(); it != m_stadt->constEnd(); ++it)
+            tables += "\nstadt " + QByteArray::number(it.key()) + ' ' + QByteArray::number(it->x, 'g', 17)
+                + ' ' + QByteArray::number(it->y, 'g', 17) + ' ' + QByteArray::number(it->symbol);
+    }
+    for (auto it = m_maut.constBegin(); it != m_maut.constEnd(); ++it)
+        tables += "\nmaut " + QByteArray::number(it.key()) + ' ' + QByteArray::number(double(it.value()), 'g', 9);
+    hash.addData(tables);
+    return hash.result().toHex();
 }
 
 PathFinder::~PathFinder()
@@ -163,7 +179,11 @@ bool PathFinder::loadNodes(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    return loadNodes(&file);
+    m_mapDamaged = false;
+    const bool ok = loadNodes(&file);
+    if (m_mapDamaged)
+        DataFileReport::unreadable(path);
+    return ok;
 }
 
 bool PathFinder::loadNodes(QIODevice *device)
@@ -176,19 +196,13 @@ bool PathFinder::loadNodes(QIODevice *device)
             || reader.name() != QLatin1String("node"))
             continue;
         const QXmlStreamAttributes a = reader.attributes();
-        int id = 0;
-        float x = 0.0f, y = 0.0f;
-        if (!MapNumbers::id(a.value(QLatin1String("id")), &id)
-            || !MapNumbers::real(a.value(QLatin1String("x")), &x)
-            || !MapNumbers::real(a.value(QLatin1String("y")), &y)) {
-            DebugLog::line(QStringLiteral("Knotenpunkt mit unbrauchbaren Werten: Rest der Karte ignoriert."));
-            break;
-        }
-        Knotenpunkt *k = nodeFor(id);
+        Knotenpunkt *k = nodeFor(intAttribute(a, QLatin1String("id")));
         k->type = Kartensymbol::nodeType(intAttribute(a, QLatin1String("type")));
-        k->x = x;
-        k->y = y;
+        k->x = MapNumbers::real(a.value(QLatin1String("x")));
+        k->y = MapNumbers::real(a.value(QLatin1String("y")));
     }
+    // Broken markup ends the reading; what came before it counts.
+    m_mapDamaged = m_mapDamaged || reader.hasError();
     DebugLog::line(QStringLiteral("%1 Knotenpunkte geladen.").arg(m_nodes.size()));
     return true;
 }
@@ -198,7 +212,11 @@ bool PathFinder::loadLinks(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    return loadLinks(&file);
+    m_mapDamaged = false;
+    const bool ok = loadLinks(&file);
+    if (m_mapDamaged)
+        DataFileReport::unreadable(path);
+    return ok;
 }
 
 bool PathFinder::loadLinks(QIODevice *device)
@@ -212,16 +230,10 @@ bool PathFinder::loadLinks(QIODevice *device)
             || reader.name() != QLatin1String("link"))
             continue;
         const QXmlStreamAttributes a = reader.attributes();
-        int fromId = 0, toId = 0;
-        if (!MapNumbers::id(a.value(QLatin1String("from")), &fromId)
-            || !MapNumbers::id(a.value(QLatin1String("to")), &toId)) {
-            DebugLog::line(QStringLiteral("Verbindung mit unbrauchbaren Werten: Rest der Karte ignoriert."));
-            break;
-        }
         auto *v = new Verbindung;
         v->index = m_links.size();
-        v->fromId = fromId;
-        v->toId = toId;
+        v->fromId = intAttribute(a, QLatin1String("from"));
+        v->toId = intAttribute(a, QLatin1String("to"));
         v->land = intAttribute(a, QLatin1String("land"));
         v->name = a.value(QLatin1String("name")).toString();
         // The map's colour rule: all three components present and none -1.
@@ -252,6 +264,7 @@ bool PathFinder::loadLinks(QIODevice *device)
         // routes and savegames and those of the drawn map stay the same.
         m_links.append(v);
     }
+    m_mapDamaged = m_mapDamaged || reader.hasError();
     if (skipped > 0)
         DebugLog::line(QStringLiteral("%1 Verbindungen mit unbekanntem Knotenpunkt uebersprungen.")
                            .arg(skipped));
@@ -588,7 +601,7 @@ bool PathFinder::loadConnections(const QString &path)
     CanonicalConnections canonical(data);
     if (canonical.read(&read)) {
         m_connections.swap(read);
-        m_cacheMap = canonical.m_map;
+        m_cacheKey = canonical.m_map;
         DebugLog::line(QStringLiteral("%1 Staedteverbindungen geladen.").arg(m_connections.size()));
         return true;
     }
@@ -627,9 +640,106 @@ bool PathFinder::loadConnections(QIODevice *device)
         return false;
     }
     m_connections.swap(read);
-    m_cacheMap = map;
+    m_cacheKey = map;
     DebugLog::line(QStringLiteral("%1 Staedteverbindungen geladen.").arg(m_connections.size()));
     return true;
+}
+
+bool PathFinder::useConnections(const QString &path)
+{
+    if (!loadConnections(path))
+        return false;
+    const QString why = connectionsMismatch();
+    if (why.isEmpty())
+        return true;
+    DebugLog::line(QStringLiteral("Staedteverbindungen passen nicht zum Strassennetz: ") + why);
+    return false;
+}
+
+QString PathFinder::connectionsMismatch() const
+{
+    if (m_cacheKey != m_networkKey)
+        return QStringLiteral("anderes Strassennetz oder andere Staedte");
+    // A route is a path of distinct roads: it is no longer than all roads
+    // together, and no shorter than the straight line less what rounding
+    // each road to whole km takes off. Roads of `min` km and more lose at
+    // most `share` of their length, the shorter ones together at most
+    // `shortLoss`; every such bound holds, the best one is used.
+    struct Bound
+    {
+        double min, share, shortLoss;
+    };
+    QVector<Bound> bounds;
+    for (double min : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0})
+        bounds.append(Bound{min, 0.0, 0.0});
+    double allKm = 0.0, allToll = 0.0;
+    for (const Verbindung *v : m_links) {
+        if (!v->usable())
+            continue;
+        allKm += roundedKm(v);
+        allToll += roundedToll(v);
+        const double loss = std::max(0.0, double(v->length) - roundedKm(v));
+        for (Bound &b : bounds) {
+            if (v->length >= b.min)
+                b.share = std::max(b.share, loss / double(v->length));
+            else
+                b.shortLoss += loss;
+        }
+    }
+    const double slack = 0.01; // the float lengths against the double line
+    auto shortest = [&](double line) {
+        double km = 0.0;
+        for (const Bound &b : qAsConst(bounds))
+            km = std::max(km, (1.0 - b.share) * line - b.shortLoss);
+        return km - slack;
+    };
+    // The typed nodes, the ends of every entry, with their part of the network.
+    struct End
+    {
+        double x, y;
+        int part;
+    };
+    const QHash<Knotenpunkt *, int> component = components();
+    QHash<int, End> ends;
+    QHash<int, qint64> typedIn;
+    for (Knotenpunkt *k : m_nodes) {
+        if (k->type == Kartensymbol::TypeOther)
+            continue;
+        const int part = component.value(k);
+        ends.insert(k->id, End{k->x, k->y, part});
+        ++typedIn[part];
+    }
+    qint64 pairs = 0;
+    for (qint64 n : qAsConst(typedIn))
+        pairs += n * (n - 1);
+
+    QString why;
+    qint64 fitting = 0;
+    m_connections.forEach([&](int fromId, int toId, const Staedteverbindung &c) {
+        if (!why.isEmpty())
+            return;
+        const auto a = ends.constFind(fromId);
+        const auto b = ends.constFind(toId);
+        if (fromId == toId || a == ends.constEnd() || b == ends.constEnd() || a->part != b->part) {
+            why = QStringLiteral("%1 -> %2 ist keine Verbindung des Netzes").arg(fromId).arg(toId);
+            return;
+        }
+        const double dx = (b->x - a->x) * kKmPerUnit;
+        const double dy = (b->y - a->y) * kKmPerUnit;
+        if (!plausible(c) || double(c.length) < shortest(std::sqrt(dx * dx + dy * dy))
+            || double(c.length) > allKm + slack || double(c.toll) > allToll + slack) {
+            why = QStringLiteral("%1 -> %2: %3 km, %4 Cent passen zu keiner Strecke")
+                      .arg(fromId)
+                      .arg(toId)
+                      .arg(double(c.length))
+                      .arg(double(c.toll));
+            return;
+        }
+        ++fitting;
+    });
+    if (why.isEmpty() && fitting != pairs)
+        why = QStringLiteral("%1 von %2 Verbindungen fehlen").arg(pairs - fitting).arg(pairs);
+    return why;
 }
 
 void PathFinder::precomputeConnections()
@@ -754,8 +864,8 @@ bool PathFinder::saveConnections(const QString &path) const
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("connections"));
-    if (!m_mapChecksum.isEmpty())
-        writer.writeAttribute(QStringLiteral("map"), QString::fromLatin1(m_mapChecksum));
+    if (!m_networkKey.isEmpty())
+        writer.writeAttribute(QStringLiteral("map"), QString::fromLatin1(m_networkKey));
     for (const auto &key : qAsConst(keys)) {
         const Staedteverbindung c = m_connections.value(key);
         writer.writeStartElement(QStringLiteral("connection"));

@@ -60,11 +60,17 @@ public:
     // is refused as a whole (false, the cache left as it was).
     bool loadConnections(const QString &path);
     bool loadConnections(QIODevice *device);
-    // The map file the cache was computed from (SHA-256 of map.xml, hex):
-    // that of the last cache read, and that of the network built. The
-    // constructors recompute a cache that names another map or none.
-    const QByteArray &cacheMapChecksum() const { return m_cacheMap; }
-    const QByteArray &mapChecksum() const { return m_mapChecksum; }
+    // Reads the cache and keeps it when it was computed from this network
+    // and holds what its roads can give: every pair with a route, none
+    // without, no length shorter than the straight line or longer than all
+    // roads together, no toll above all tolls together. False otherwise
+    // (the constructors then compute it anew).
+    bool useConnections(const QString &path);
+    // What the cache values are computed from (SHA-256, hex, of map.xml,
+    // the cities' places and symbols and the toll rates): that of the last
+    // cache read, and that of the network built.
+    const QByteArray &cacheKey() const { return m_cacheKey; }
+    const QByteArray &networkKey() const { return m_networkKey; }
     // Every ordered pair of distinct typed nodes between which a route exists.
     void precomputeConnections();
     // The same with that many searches side by side (for the build tool);
@@ -109,6 +115,9 @@ public:
 
 private:
     void build(const QString &mapPath, const QString &connectionsPath);
+    QByteArray computeNetworkKey(const QByteArray &map) const;
+    // Why the cache read is not this network's; empty when it is.
+    QString connectionsMismatch() const;
     Knotenpunkt *nodeFor(int id);
     // A number per node, equal for nodes joined by some path.
     QHash<Knotenpunkt *, int> components() const;
@@ -126,6 +135,7 @@ private:
     QMap<int, float> m_maut;
     std::vector<void *> m_path;
     bool m_mapValid = false;
-    QByteArray m_mapChecksum;
-    QByteArray m_cacheMap;
+    bool m_mapDamaged = false;
+    QByteArray m_networkKey;
+    QByteArray m_cacheKey;
 };

@@ -28,6 +28,17 @@ public:
     Staedteverbindung value(const Key &key) const;
     // In no particular order.
     QVector<Key> keys() const;
+    // f(from, to, entry) for every entry, in no particular order.
+    template <class F>
+    void forEach(F f) const
+    {
+        for (std::size_t i = 0; i < m_slots.size(); ++i) {
+            if (m_used[i]) {
+                const Key key = unpack(m_slots[i].key);
+                f(key.first, key.second, m_slots[i].value);
+            }
+        }
+    }
 
     void swap(Staedteverbindungen &other);
     bool operator==(const Staedteverbindungen &other) const;

@@ -128,7 +128,7 @@ QString Admigs::styleSheet()
                "QPushButton { border-image: url(\"%1admigs_button_normal.png\"); color: white; }"
                "QPushButton:pressed { border-image: url(\"%1admigs_button_pressed.png\"); }"
                "QPushButton:hover { color: #C7D64E; }"
-               "QPushButton:disabled { color: #222222; }"
+               "QPushButton:disabled { color: rgb(200, 210, 225); }"
                "QComboBox, QLineEdit, QDateEdit, QTimeEdit, QSpinBox { border: 1px solid #054295;"
                " background: rgba(5, 66, 149, 60); selection-background-color: rgba(5, 66, 149, 127); }"
                "QComboBox::down-arrow { image: url(\"%1admigs_arrowdown_normal.png\"); }"

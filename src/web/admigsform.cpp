@@ -46,7 +46,8 @@ bool AdmigsForm::updateKosten()
 {
     kosten = 0;
     const bool bekannt = Admigs::kosten(m_startComboBox->currentData().toInt(), m_zielComboBox->currentData().toInt(), &kosten);
-    m_costLineEdit->setText(bekannt ? GermanLocale::money(kosten) : tr("keine Verbindung"));
+    // The field stands before its "EUR" label: the amount alone.
+    m_costLineEdit->setText(bekannt ? GermanLocale::amount(kosten) : tr("keine Verbindung"));
     return bekannt;
 }
 

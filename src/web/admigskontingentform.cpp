@@ -16,6 +16,16 @@ AdmigsKontingentForm::AdmigsKontingentForm(QWidget *parent) : QWidget(parent)
     // Nothing chosen yet: nothing to buy.
     m_buyButton->setEnabled(false);
     updateLabels();
+    // The permit beside this form and the running game book on the same
+    // account: the balance shown follows every booking.
+    if (game)
+        connect(&game->geschaeftsbank, &Bank::kontostandChanged, this, &AdmigsKontingentForm::updateKontostand);
+}
+
+void AdmigsKontingentForm::updateKontostand()
+{
+    if (game)
+        m_kontostandLabel->setText(tr("aktueller Geschäftskontostand: ") + game->geschaeftsbank.getKontostandText());
 }
 
 void AdmigsKontingentForm::updateLabels()
@@ -24,13 +34,14 @@ void AdmigsKontingentForm::updateLabels()
         return;
     m_InfoLabel->setText(tr("aktuelle Kontingente: Samstagsfahrten: ") + QString::number(game->fuhrpark.samstagGenehmigungen)
                          + tr("\tSonntagsfahrten: ") + QString::number(game->fuhrpark.sonntagGenehmigungen));
-    m_kontostandLabel->setText(tr("aktueller Geschäftskontostand: ") + game->geschaeftsbank.getKontostandText());
+    updateKontostand();
 }
 
 void AdmigsKontingentForm::onSpinBoxValueChanged(int)
 {
     const qint64 c = Admigs::kontingentKosten(m_samstagSpinBox->value(), m_sonntagSpinBox->value());
-    m_costLineEdit->setText(GermanLocale::money(c));
+    // The field stands before its "EUR" label: the amount alone.
+    m_costLineEdit->setText(GermanLocale::amount(c));
     m_buyButton->setEnabled(game && c > 0 && qint64(game->geschaeftsbank.kontostand) >= c);
 }
 

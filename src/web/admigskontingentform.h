@@ -21,4 +21,5 @@ private slots:
 
 private:
     void updateLabels();
+    void updateKontostand();
 };

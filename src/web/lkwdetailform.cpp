@@ -29,6 +29,7 @@ QString janein(bool b)
 LkwDetailForm::LkwDetailForm(LkwHaendlerForm *haendler) : QWidget(haendler), m_haendler(haendler)
 {
     setupUi(this);
+    m_titelPunkte = m_categoryLabel->font().pointSize();
     LkwHaendlerForm::stilAnwenden(this);
     connect(m_anzahlSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &LkwDetailForm::onAnzahlChanged);
     connect(m_wartungCheckBox, &QCheckBox::stateChanged, this, &LkwDetailForm::onWartungCheckChanged);
@@ -57,6 +58,8 @@ void LkwDetailForm::showDetail(int index)
     m_imageLabel2->setPixmap(QPixmap(LkwHaendlerForm::lkwBild(typ, QStringLiteral("_back.png"))));
     m_costLabel->setText(LkwHaendlerForm::betragText(qint64(m_haendler->anzahl) * a.preis));
     m_categoryLabel->setText(Datenbank::lkwkategorie.value(typ.kategorie) + QLatin1Char(' ') + typ.name);
+    // The title spans the panel; the longest names are set smaller.
+    LkwHaendlerForm::passeTitelAn(m_categoryLabel, m_titelPunkte);
     m_descriptionLabel->setText(beschreibung(index));
     m_anzahlLabel->setVisible(a.istNeu());
     m_anzahlSpinBox->setVisible(a.istNeu());

@@ -30,4 +30,5 @@ private:
     void updateKaufButton(qint64 summe);
 
     LkwHaendlerForm *m_haendler;
+    int m_titelPunkte = 17;   // the title's designer size
 };

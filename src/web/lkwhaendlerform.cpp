@@ -3,6 +3,7 @@
 #include "core/datenbank.h"
 #include "core/game.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include "web/lkwdetailform.h"
 #include "web/lkwgekauftform.h"
@@ -92,6 +93,22 @@ void LkwHaendlerForm::stilAnwenden(QWidget *seite)
                  .arg(f.pointSize() > 0 ? f.pointSize() : 9);
     }
     seite->setStyleSheet(s + seite->styleSheet());
+}
+
+void LkwHaendlerForm::passeTitelAn(QLabel *titel, int punkte)
+{
+    constexpr int MinPunkte = 9;
+    QFont f = titel->font();
+    int p = punkte;
+    const int breite = titel->contentsRect().width();
+    for (;;) {
+        f.setPointSize(p);
+        if (p <= MinPunkte || QFontMetrics(f).horizontalAdvance(titel->text()) <= breite)
+            break;
+        --p;
+    }
+    // The label's own sheet wins over the page's size for it.
+    titel->setStyleSheet(p == punkte ? QString() : QStringLiteral("QLabel { font-size: %1pt; }").arg(p));
 }
 
 QString LkwHaendlerForm::betragText(qint64 cents, bool eur)

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 struct LkwTypInfo;
 class LkwUebersichtForm;
 class LkwDetailForm;
@@ -31,6 +33,9 @@ public:
     // Gives a page that look. The label fonts of its layout go into the
     // style sheet too: the web engine sets its own font on embedded forms.
     static void stilAnwenden(QWidget *seite);
+    // A title that names a truck type reads whole: set at punkte (its layout
+    // size) when it fits its label, else smaller until it does.
+    static void passeTitelAn(QLabel *titel, int punkte);
     // "%d,%02d", with " EUR" when asked.
     static QString betragText(qint64 cents, bool eur = true);
     // "./websites/LKW_site/lkw_grafiken/" + picture base name + suffix.

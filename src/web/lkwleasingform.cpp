@@ -1,13 +1,22 @@
 #include "web/lkwleasingform.h"
 
+#include "company/sortitem.h"
 #include "core/datenbank.h"
 #include "core/game.h"
 #include "web/lkwgekauftform.h"
 #include "web/lkwhaendlerform.h"
 
+namespace {
+
+// Beside the amount (Qt::UserRole) and the sort key (SortItem::KeyRole).
+constexpr int ProzentRole = SortItem::KeyRole + 1;
+
+} // namespace
+
 LkwLeasingForm::LkwLeasingForm(LkwHaendlerForm *haendler) : QWidget(haendler), m_haendler(haendler)
 {
     setupUi(this);
+    m_namePunkte = m_lkwNameLabel->font().pointSize();
     LkwHaendlerForm::stilAnwenden(this);
     m_tableWidget->horizontalHeader()->setDefaultSectionSize(150);
     m_tableWidget->verticalHeader()->setVisible(false);
@@ -28,15 +37,17 @@ void LkwLeasingForm::lkwLeasingTabelle()
     const LkwAngebot &a = m_haendler->angebot;
     const LkwTypInfo typ = Datenbank::lkwtyp.value(a.lkwTypId);
     m_lkwNameLabel->setText(typ.name);
+    LkwHaendlerForm::passeTitelAn(m_lkwNameLabel, m_namePunkte);
     m_tableWidget->clearContents();
     m_tableWidget->setRowCount(LkwHaendler::AnzahlLeasingAngebote);
     const QVector<LkwLeasingAngebot> t = LkwHaendler::leasingTabelle(a.preis, typ.kategorie);
     for (int i = 0; i < t.size(); ++i) {
         const LkwLeasingAngebot &l = t.at(i);
         // The percentage goes along: the dealer prices the row again on leasing.
-        auto *d = new QTableWidgetItem(LkwHaendlerForm::betragText(l.anzahlung, false));
+        // The rows sort by the amount, not its text ("4195,00" before "20975,00").
+        QTableWidgetItem *d = new SortItem(LkwHaendlerForm::betragText(l.anzahlung, false), l.anzahlung);
         d->setData(Qt::UserRole, l.anzahlung);
-        d->setData(Qt::UserRole + 1, l.prozent);
+        d->setData(ProzentRole, l.prozent);
         auto *r = new QTableWidgetItem(LkwHaendlerForm::betragText(l.rate, false));
         r->setData(Qt::UserRole, l.rate);
         for (QTableWidgetItem *item : {d, r}) {
@@ -46,7 +57,7 @@ void LkwLeasingForm::lkwLeasingTabelle()
         m_tableWidget->setItem(i, 0, d);
         m_tableWidget->setItem(i, 1, r);
     }
-    // By the text, character by character, as the page always sorted it.
+    // Ascending down payment; the first offer is the current one.
     m_tableWidget->sortItems(0);
     m_tableWidget->setCurrentCell(0, 0);
     m_tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -64,7 +75,7 @@ void LkwLeasingForm::onLeasenButtonClicked()
         return;
     const LkwAngebot a = m_haendler->angebot;
     const int anzahl = a.istNeu() ? m_haendler->anzahl : 1;
-    const int prozent = m_tableWidget->item(zeile, 0)->data(Qt::UserRole + 1).toInt();
+    const int prozent = m_tableWidget->item(zeile, 0)->data(ProzentRole).toInt();
     const QString fehler = game->lkwHaendler.leasen(m_haendler->gezeigterIndex(), a, anzahl,
                                                     m_haendler->wartungsvertrag, prozent);
     if (!fehler.isEmpty()) {

@@ -24,4 +24,5 @@ private slots:
 
 private:
     LkwHaendlerForm *m_haendler;
+    int m_namePunkte = 14;   // the name's layout size
 };

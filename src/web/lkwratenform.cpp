@@ -1,5 +1,6 @@
 #include "web/lkwratenform.h"
 
+#include "company/sortitem.h"
 #include "core/datenbank.h"
 #include "core/game.h"
 #include "web/lkwgekauftform.h"
@@ -9,9 +10,10 @@
 
 namespace {
 
+// Sorted by its value, not its text ("6 Monate" would follow "48 Monate").
 QTableWidgetItem *zelle(const QString &text, const QVariant &wert)
 {
-    auto *item = new QTableWidgetItem(text);
+    auto *item = new SortItem(text, wert);
     item->setData(Qt::UserRole, wert);
     item->setTextAlignment(Qt::AlignCenter);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);

@@ -18,10 +18,10 @@ const QString WebPage::AppName = QStringLiteral("app");
 
 namespace {
 
-// Fetches only what the game's own sites hold, and of their pages and
-// scripts only the shipped ones; any other request fails, so no page,
-// script or picture from elsewhere reaches a page that has "app", and no
-// script runs that the game does not know to end.
+// Fetches only the files of the game's own sites; any other request fails,
+// so no page, script or picture from elsewhere reaches a page that has
+// "app". The site files are data beside the program: whatever their bytes
+// (a translated or corrected page loads like a shipped one), they load.
 class LocalSitesAccess : public QNetworkAccessManager
 {
 public:

@@ -15,11 +15,11 @@ class ScriptBridge;
 // site names (setScriptSurface), and each form sits in a PluginHost that
 // offers nothing.
 //
-// Only local files below the game's "websites" folder are shown, and of
-// their pages and scripts only the shipped ones (SiteFiles): navigation
-// anywhere else is refused, other network requests fail, and "app" is
-// offered only to documents from that folder, in the main frame and its
-// direct child frames.
+// Only local files below the game's "websites" folder are shown (whatever
+// their content: they are data beside the program, SiteFiles): navigation anywhere
+// else is refused, other network requests fail, and "app" is offered only
+// to documents from that folder, in the main frame and its direct child
+// frames.
 class WebPage : public QWebPage
 {
     Q_OBJECT

@@ -83,10 +83,10 @@ private slots:
         Game::setInstance(nullptr);
     }
 
-    // The own salary only from an amount as money is shown (the health
-    // insurance is 12 cents per whole euro). Anything else keeps "Ändern"
-    // disabled, says what the field expects, and even a stale click changes
-    // nothing: no salary of 0 from an empty field.
+    // The own salary only from an amount as money is shown, 0,00 included
+    // (the health insurance is 12 cents per whole euro). Anything else keeps
+    // "Ändern" disabled, says what the field expects, and even a stale click
+    // changes nothing: no salary of 0 from an empty field.
     void ownSalary_data()
     {
         QTest::addColumn<QString>("text");
@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("2500,00") << QStringLiteral("2500,00") << true << 250000 << 30000;
         QTest::newRow("1234,99") << QStringLiteral("1234,99") << true << 123499 << 14808;
         QTest::newRow("2,30") << QStringLiteral("2,30") << true << 230 << 24;
+        QTest::newRow("no salary") << QStringLiteral("0,00") << true << 0 << 0;
         QTest::newRow("empty") << QString() << false << 0 << 0;
         QTest::newRow("partial 5") << QStringLiteral("5") << false << 0 << 0;
         QTest::newRow("partial 50,") << QStringLiteral("50,") << false << 0 << 0;
@@ -156,6 +157,16 @@ private slots:
         QVERIFY(v.m_gehaltOkButton->isEnabled());
         v.m_gehaltOkButton->click();
         QCOMPARE(g->eigenesGehalt, 500);
+        // No salary at all can be typed too; other amounts below 1,00 cannot.
+        QTest::keyClicks(v.m_gehaltNeuLineEdit, QStringLiteral("0,00"));
+        QCOMPARE(v.m_gehaltNeuLineEdit->text(), QStringLiteral("0,00"));
+        QVERIFY(v.m_gehaltOkButton->isEnabled());
+        v.m_gehaltOkButton->click();
+        QCOMPARE(g->eigenesGehalt, 0);
+        QCOMPARE(g->rechnungswesen.privatkosten.at(0), 0);
+        QTest::keyClicks(v.m_gehaltNeuLineEdit, QStringLiteral("0,50"));
+        QCOMPARE(v.m_gehaltNeuLineEdit->text(), QStringLiteral("0,0"));
+        QVERIFY(!v.m_gehaltOkButton->isEnabled());
     }
 
     // The legal form's fee guard; the model checks the balance again at the change.
@@ -448,8 +459,8 @@ private slots:
         QCOMPARE(g->personal.mitarbeiter[id + 1].gehalt, 300000);
     }
 
-    // Training: the fee once per employee lacking a course; nothing ticked is
-    // no training at all.
+    // Training: the fee once per employee lacking a course; with nothing
+    // ticked nothing is booked or counted, yet everyone gains motivation.
     void training()
     {
         auto g = spiel();
@@ -465,11 +476,20 @@ private slots:
         QVERIFY(!f.schulungForm->m_disponentenLabel->isEnabled());
         QVERIFY(!f.schulungForm->m_controllingCheckBox->isEnabled());
 
-        // Nothing ticked: no fee, no count, no motivation.
+        // Nothing ticked: no fee and no count, but one draw per selected
+        // employee, in selection order, for the motivation.
+        const int stand = g->geschaeftsbank.kontostand;
+        WinRand::setScript({0, 10, 5});              // gains 5 %, 15 %, 10 % of 50
         f.schulungForm->m_okButton->click();
-        QCOMPARE(g->personal.mitarbeiter[a].motivation, 50);
+        QCOMPARE(g->personal.mitarbeiter[a].motivation, 52);
+        QCOMPARE(g->personal.mitarbeiter[b].motivation, 57);
+        QCOMPARE(g->personal.mitarbeiter[mech].motivation, 55);
         QCOMPARE(g->personal.anzahlGeschulte, 0);
         QVERIFY(g->rechnungswesen.variableKosten.isEmpty());
+        QCOMPARE(g->geschaeftsbank.kontostand, stand);
+        QVERIFY(f.schulungWindow->isHidden());
+        for (int id : {a, b, mech})
+            g->personal.mitarbeiter[id].motivation = 50;
 
         waehle(f, {a, b, mech});
         f.m_schulungButton->click();
@@ -491,6 +511,46 @@ private slots:
         g->personal.anzahlGeschulte = 98;
         QVERIFY(g->personal.schulen({a, b}, Qualifikation::bit(Qualifikation::Gefahrgut)) == 90000);
         QVERIFY(g->praemien.hasAuszeichnung(8));
+    }
+
+    // The motivation step of a confirmation, ticked or not, for everyone
+    // selected whatever their status: (5 + draw) percent, truncated, at most 100.
+    void trainingMotivation_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("motivation");
+        QTest::addColumn<int>("wurf");
+        QTest::addColumn<int>("danach");
+        QTest::newRow("50, least") << int(Mitarbeiter::Aktiv) << 50 << 0 << 52;
+        QTest::newRow("50, most") << int(Mitarbeiter::Aktiv) << 50 << 10 << 57;
+        QTest::newRow("0") << int(Mitarbeiter::Aktiv) << 0 << 10 << 0;
+        QTest::newRow("95, least") << int(Mitarbeiter::Aktiv) << 95 << 0 << 99;
+        QTest::newRow("95, most") << int(Mitarbeiter::Aktiv) << 95 << 10 << 100;
+        QTest::newRow("100") << int(Mitarbeiter::Aktiv) << 100 << 0 << 100;
+        QTest::newRow("sick") << int(Mitarbeiter::Krank) << 50 << 10 << 57;
+        QTest::newRow("on holiday") << int(Mitarbeiter::Urlaub) << 50 << 0 << 52;
+        QTest::newRow("given notice") << int(Mitarbeiter::Gekuendigt) << 50 << 5 << 55;
+    }
+    void trainingMotivation()
+    {
+        QFETCH(int, status);
+        QFETCH(int, motivation);
+        QFETCH(int, wurf);
+        QFETCH(int, danach);
+        auto g = spiel();
+        Mitarbeiter m = person(0);
+        m.status = Mitarbeiter::Status(status);
+        m.motivation = motivation;
+        const int id = g->personal.addMitarbeiter(m);
+        g->personal.mitarbeiter[id].status = m.status;
+        WinRand::setScript({wurf});
+        QCOMPARE(g->personal.schulen({id}, 0), 0);
+        QCOMPARE(g->personal.mitarbeiter[id].motivation, danach);
+        QCOMPARE(g->personal.anzahlGeschulte, 0);
+        // A paid course counts the employee, at work or not.
+        WinRand::setScript({0});
+        QCOMPARE(g->personal.schulen({id}, Qualifikation::bit(Qualifikation::Kran)), 25000);
+        QCOMPARE(g->personal.anzahlGeschulte, 1);
     }
 
     // The chart shows the selected employee, whatever row is current.

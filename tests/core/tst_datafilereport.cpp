@@ -3,11 +3,17 @@
 #include "core/datafilereport.h"
 #include "core/tst_game_fixture.h"
 #include "mailtray/briefvorlage.h"
+#include "office/officelarge.h"
+#include "office/officemedium.h"
+#include "office/officesmall.h"
 #include "organiser/dialogline.h"
 #include "platform/paths.h"
+#include "web/sitefiles.h"
 #include "web/webpage.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebFrame>
@@ -29,6 +35,14 @@ class TestDataFileReport : public QObject
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
         return f.fileName();
+    }
+
+    static QByteArray utf16le(const QString &text)
+    {
+        QByteArray b;
+        for (const QChar c : text)
+            b.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+        return b;
     }
 
     int meldungen(const QString &name) const
@@ -117,6 +131,142 @@ private slots:
         QVERIFY(geladen.wait(5000));
         QVERIFY2(page.mainFrame()->toPlainText().trimmed().isEmpty(), qPrintable(page.mainFrame()->toPlainText()));
         QCOMPARE(meldungen(QStringLiteral("websites/admigs/fehlt.htm")), 1);
+    }
+
+    // A template or dialog script that is no text (binary, not UTF-8, NUL
+    // bytes) is as unreadable as a missing one: a blank letter, an ended
+    // call and one message, never its bytes on the screen.
+    void notTextIsUnreadable_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("ok");
+        const QString zeile = QStringLiteral("0,-1,\"Grüße aus Fulda\"\n");
+        QTest::newRow("UTF-8") << zeile.toUtf8() << true;
+        QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xef\xbb\xbf") + zeile.toUtf8() << true;
+        QTest::newRow("UTF-16 with a byte-order mark")
+            << utf16le(QChar(0xfeff) + zeile) << true;
+        QTest::newRow("CRLF line ends") << QString(zeile).replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toUtf8() << true;
+        QTest::newRow("Latin-1, not UTF-8") << zeile.toLatin1() << false;
+        QTest::newRow("NUL bytes") << QByteArray("0,-1,\"Gr\0\0e\"\n", 13) << false;
+        QTest::newRow("UTF-16 without a mark") << utf16le(zeile) << false;
+        QTest::newRow("a PNG picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20) << false;
+        QTest::newRow("control codes") << QByteArray("0,-1,\"\x01\x02\x1b[2J\"\n") << false;
+    }
+    void notTextIsUnreadable()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, ok);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("templates")));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("dialogs")));
+        for (const char *name : {"templates/vorlage.htm", "dialogs/skript.txt"}) {
+            QFile f(root.filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        }
+        const QString spielordner = QDir::currentPath();
+        QDir::setCurrent(root.path());
+        Paths::setDataRoot(root.path());
+        const QString brief = Briefvorlage::lesen(QStringLiteral("vorlage.htm"));
+        QVector<DialogLine> lines;
+        const bool gelesen = DialogLine::readFile(Paths::data(QStringLiteral("dialogs/skript.txt")), lines);
+        QDir::setCurrent(spielordner);
+        Paths::setDataRoot(QString());
+
+        QCOMPARE(brief.isEmpty(), !ok);
+        QCOMPARE(brief.contains(QStringLiteral("Grüße aus Fulda")), ok);
+        QVERIFY(!brief.contains(QChar(0xfeff)));
+        QCOMPARE(gelesen, ok);
+        if (ok) {
+            QCOMPARE(lines.size(), 1);
+            QCOMPARE(lines.at(0).text, QStringLiteral("Grüße aus Fulda"));
+        }
+        QCOMPARE(meldungen(QStringLiteral("templates/vorlage.htm")), ok ? 0 : 1);
+        QCOMPARE(meldungen(QStringLiteral("dialogs/skript.txt")), ok ? 0 : 1);
+    }
+
+    // A picture the office needs that is missing or cannot be decoded is
+    // told once per file, however often an office is built.
+    void officePictures_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QByteArray>("inhalt"); // empty: removed
+        QTest::newRow("as shipped") << "" << QByteArray();
+        QTest::newRow("background cannot be decoded") << "background.png"
+                                                      << QByteArray("\x89PNG\r\n\x1a\n kaputt", 15);
+        QTest::newRow("clock missing") << "uhr.png" << QByteArray();
+        QTest::newRow("pick image not a picture") << "itemmap.png" << QByteArray("<html/>");
+    }
+    void officePictures()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, inhalt);
+        QTemporaryDir root;
+        const QString ordner = root.filePath(QStringLiteral("office/small"));
+        QVERIFY(QDir().mkpath(ordner));
+        const QDir shipped(Paths::data(QStringLiteral("office/small")));
+        for (const QString &name : shipped.entryList(QDir::Files))
+            QVERIFY(QFile::copy(shipped.filePath(name), ordner + QLatin1Char('/') + name));
+        if (!datei.isEmpty()) {
+            QFile::remove(ordner + QLatin1Char('/') + datei);
+            if (!inhalt.isEmpty()) {
+                QFile f(ordner + QLatin1Char('/') + datei);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(inhalt);
+            }
+        }
+        QPixmapCache::clear();
+        Paths::setDataRoot(root.path());
+        for (int i = 0; i < 2; ++i)
+            OfficeSmall office;
+        Paths::setDataRoot(QString());
+        QPixmapCache::clear();
+        QCOMPARE(g->logMessages.size(), datei.isEmpty() ? 0 : 1);
+        if (!datei.isEmpty())
+            QCOMPARE(meldungen(QStringLiteral("office/small/") + datei), 1);
+    }
+
+    // So is a picture of a site page.
+    void sitePictures()
+    {
+        QTemporaryDir root;
+        QImage bild(8, 8, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        QVERIFY(bild.save(root.filePath(QStringLiteral("gut.png"))));
+        QFile kaputt(root.filePath(QStringLiteral("kaputt.png")));
+        QVERIFY(kaputt.open(QIODevice::WriteOnly));
+        kaputt.write("\x89PNG\r\n\x1a\n kaputt");
+        kaputt.close();
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(SiteFiles::mayLoad(root.filePath(QStringLiteral("gut.png"))));
+            QVERIFY(!SiteFiles::mayLoad(root.filePath(QStringLiteral("kaputt.png"))));
+            QVERIFY(!SiteFiles::mayLoad(root.filePath(QStringLiteral("fehlt.png"))));
+        }
+        QCOMPARE(meldungen(QStringLiteral("kaputt.png")), 1);
+        QCOMPARE(meldungen(QStringLiteral("fehlt.png")), 1);
+        QCOMPARE(g->logMessages.size(), 2);
+    }
+
+    // The shipped templates, dialog scripts and office pictures read without
+    // a word.
+    void shippedFilesRead()
+    {
+        int files = 0;
+        for (const char *folder : {"templates", "dialogs"}) {
+            const QDir dir(Paths::data(QLatin1String(folder)));
+            for (const QString &name : dir.entryList({"*.htm", "*.html", "*.txt"}, QDir::Files)) {
+                QString text;
+                QVERIFY2(DataFileReport::readTextAsText(dir.filePath(name), &text), qPrintable(name));
+                ++files;
+            }
+        }
+        QVERIFY(files > 50);
+        QPixmapCache::clear();
+        { OfficeSmall small; }
+        { OfficeMedium medium; }
+        { OfficeLarge large; }
+        QPixmapCache::clear();
+        QCOMPARE(g->logMessages.size(), 0);
     }
 
     // Reported before a game runs: told when one does.

@@ -19,7 +19,7 @@ const char *const kFixture[] = {
     " tx REAL, ty REAL, bahn INTEGER, hafen INTEGER, flug INTEGER, vorwahlen TEXT)",
     "INSERT INTO stadt VALUES (4, 'Hamburg', 1, 6, 120.5, 80.25, -3.5, 10, 1, 0, 1, '040'),"
     " (7, 'Posen', 2, 2, 300, 90, 0, 0, 0, 1, 0, ''),"
-    " (9, 'Kiel', 1, 'x', 'y', 1, 2, 3, 'z', 0, 0, NULL)",
+    " (9, 'Kiel', 1, 2, 210, 1, 2, 3, 0, 0, 0, NULL)",
     "CREATE TABLE kennzeichen (stadt INTEGER, kz TEXT)",
     "INSERT INTO kennzeichen VALUES (4, 'HH')",
     "CREATE TABLE nachname (id INTEGER, name TEXT, land INTEGER)",
@@ -31,6 +31,8 @@ const char *const kFixture[] = {
     "INSERT INTO firma VALUES (1, 'Holzwerk Brenner', 1)",
     "CREATE TABLE rechtsform (id INTEGER, name TEXT, land INTEGER)",
     "INSERT INTO rechtsform VALUES (1, 'GmbH', 1)",
+    "CREATE TABLE lkwkategorie (id INTEGER, name TEXT)",
+    "INSERT INTO lkwkategorie VALUES (3, 'Gliederzugmaschine')",
     "CREATE TABLE lkwtyp (c0 INTEGER, c1 INTEGER, c2 TEXT, c3 INTEGER, c4 INTEGER, c5 INTEGER,"
     " c6 INTEGER, c7 INTEGER, c8 INTEGER, c9 INTEGER, c10 INTEGER, c11 INTEGER, c12 INTEGER,"
     " c13 INTEGER, c14 TEXT, c15 TEXT, c16 TEXT, c17 INTEGER)",
@@ -50,12 +52,18 @@ const char *const kFixture[] = {
     "INSERT INTO waren_saege VALUES (1, 2), (3, 4), (5, 6), (2, NULL), (4, '')",
     "CREATE TABLE \"Group\" (Ankauf INTEGER, Verkauf INTEGER)",
     "INSERT INTO \"Group\" VALUES (6, 1), ('abc', 5)",
+    "CREATE TABLE versicherung (id INTEGER, name TEXT, briefpapier TEXT)",
+    "INSERT INTO versicherung VALUES (1, 'Rheinschild', 'rs'), (2, 'Nordanker', 'na')",
     "CREATE TABLE fahrzeugversicherer (a TEXT, b TEXT, c TEXT, d TEXT, e TEXT)",
     "INSERT INTO fahrzeugversicherer VALUES ('2', '500', '120000', '150', 'viel'),"
     " ('1', '1000', '90000', '300', '40000'), ('2', '500', '120000', '150', '60000')",
     "CREATE TABLE transportversicherer (a TEXT, b TEXT, c TEXT)",
     "INSERT INTO transportversicherer VALUES ('1', '2500', '180000')",
 };
+
+// Rebuilds a table of the same columns without its NOT NULL constraints, so
+// that a test can empty a cell.
+const char *const Unconstrained = "CREATE TABLE neu AS SELECT * FROM %1; DROP TABLE %1; ALTER TABLE neu RENAME TO %1";
 
 bool buildFixture(const QString &path, const QStringList &extra = {})
 {
@@ -119,10 +127,9 @@ private slots:
         QCOMPARE(hh.flags, 5);  // freight station and airport
         QCOMPARE(hh.vorwahlen, QStringLiteral("040"));
         QCOMPARE(Datenbank::stadt.value(7).flags, 2);
-        // Cells that do not convert give 0, false and empty text.
+        // An empty text cell gives empty text.
         const StadtInfo kiel = Datenbank::stadt.value(9);
-        QCOMPARE(kiel.symbol, 0);
-        QCOMPARE(kiel.x, 0.0);
+        QCOMPARE(kiel.x, 210.0);
         QCOMPARE(kiel.flags, 0);
         QCOMPARE(kiel.vorwahlen, QString());
 
@@ -252,37 +259,114 @@ private slots:
         QVERIFY(!loadDatenbank(path2));
     }
 
-    // A copy of the shipped database with one value the game would compute
-    // with beyond any sense is refused with the database's message.
-    void valuesOutOfRangeFail_data()
+    // A copy of the shipped database with one cell the game would compute
+    // with damaged is refused with the database's message, which names the
+    // table, the row and the column: a value beyond any sense, a cell
+    // without a number, an id that names no row of the table it points into.
+    // Rows without a message are damage-free variations that must load.
+    void damagedCopyIsRefused_data()
     {
-        QTest::addColumn<QString>("update");
-        QTest::addColumn<QString>("table");
-        QTest::newRow("city far off the map") << "UPDATE stadt SET y = 1e308 WHERE id = 1" << "stadt";
-        QTest::newRow("city left of the map") << "UPDATE stadt SET x = -5 WHERE id = 1" << "stadt";
-        QTest::newRow("city at infinity") << "UPDATE stadt SET x = 9e999 WHERE id = 1" << "stadt";
-        QTest::newRow("label far away") << "UPDATE stadt SET textx = 1e6 WHERE id = 1" << "stadt";
-        QTest::newRow("consumption beyond int") << "UPDATE lkwtyp SET verbrauchvoll = 1e12 WHERE id = 1" << "lkwtyp";
-        QTest::newRow("negative consumption") << "UPDATE lkwtyp SET verbrauchleer = -3 WHERE id = 1" << "lkwtyp";
-        QTest::newRow("truck price") << "UPDATE lkwtyp SET preis = 2147483647 WHERE id = 1" << "lkwtyp";
-        QTest::newRow("pallets") << "UPDATE lkwtyp SET palettenstellplaetze = 100000 WHERE id = 1" << "lkwtyp";
-        QTest::newRow("toll") << "UPDATE maut SET satz = 1e308 WHERE land = 1" << "maut";
-        QTest::newRow("negative toll") << "UPDATE maut SET satz = -1 WHERE land = 1" << "maut";
-        QTest::newRow("insurance premium as text") << "UPDATE fahrzeugversicherer SET vkbeitrag = '99999999999'" << "fahrzeugversicherer";
-        QTest::newRow("cargo insurance") << "UPDATE transportversicherer SET beitrag = -1" << "transportversicherer";
-        QTest::newRow("trip length") << "UPDATE reise SET dauer = 100000 WHERE id = 0" << "reise";
-        QTest::newRow("car price") << "UPDATE pkw SET preis = 1e12 WHERE id = 0" << "pkw";
-        QTest::newRow("shop price") << "UPDATE onlineshop SET preis = -100 WHERE id = 0" << "onlineshop";
-        QTest::newRow("home price") << "UPDATE immobilien SET preis = 3e9 WHERE id = 0" << "immobilien";
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        // Values out of range.
+        QTest::newRow("city far off the map") << "UPDATE stadt SET y = 1e308 WHERE id = 1"
+            << "Wert außerhalb des gültigen Bereichs in Tabelle stadt, Zeile mit id 1, Spalte y";
+        QTest::newRow("city left of the map") << "UPDATE stadt SET x = -5 WHERE id = 1" << "Tabelle stadt, Zeile mit id 1, Spalte x: -5";
+        QTest::newRow("city at infinity") << "UPDATE stadt SET x = 9e999 WHERE id = 1" << "Tabelle stadt, Zeile mit id 1, Spalte x";
+        QTest::newRow("label far away") << "UPDATE stadt SET textx = 1e6 WHERE id = 1" << "Tabelle stadt, Zeile mit id 1, Spalte textx";
+        QTest::newRow("consumption beyond int") << "UPDATE lkwtyp SET verbrauchvoll = 1e12 WHERE id = 1" << "Tabelle lkwtyp, Zeile mit id 1, Spalte verbrauchvoll";
+        QTest::newRow("negative consumption") << "UPDATE lkwtyp SET verbrauchleer = -3 WHERE id = 1" << "Tabelle lkwtyp, Zeile mit id 1, Spalte verbrauchleer";
+        QTest::newRow("truck price") << "UPDATE lkwtyp SET preis = 2147483647 WHERE id = 1" << "Tabelle lkwtyp, Zeile mit id 1, Spalte preis";
+        QTest::newRow("pallets") << "UPDATE lkwtyp SET palettenstellplaetze = 100000 WHERE id = 1" << "Tabelle lkwtyp, Zeile mit id 1, Spalte palettenstellplaetze";
+        QTest::newRow("toll") << "UPDATE maut SET satz = 1e308 WHERE land = 1" << "Tabelle maut, Zeile mit land 1, Spalte satz";
+        QTest::newRow("negative toll") << "UPDATE maut SET satz = -1 WHERE land = 1" << "Tabelle maut, Zeile mit land 1, Spalte satz";
+        QTest::newRow("insurance premium as text") << "UPDATE fahrzeugversicherer SET vkbeitrag = '99999999999'" << "Tabelle fahrzeugversicherer, Zeile 1, Spalte vkbeitrag";
+        QTest::newRow("cargo insurance") << "UPDATE transportversicherer SET beitrag = -1" << "Tabelle transportversicherer, Zeile 1, Spalte beitrag";
+        QTest::newRow("trip length") << "UPDATE reise SET dauer = 100000 WHERE id = 0" << "Tabelle reise, Zeile mit id 0, Spalte dauer";
+        QTest::newRow("car price") << "UPDATE pkw SET preis = 1e12 WHERE id = 0" << "Tabelle pkw, Zeile mit id 0, Spalte preis";
+        QTest::newRow("shop price") << "UPDATE onlineshop SET preis = -100 WHERE id = 0" << "Tabelle onlineshop, Zeile mit id 0, Spalte preis";
+        QTest::newRow("home price") << "UPDATE immobilien SET preis = 3e9 WHERE id = 0" << "Tabelle immobilien, Zeile mit id 0, Spalte preis";
+        // Categories a savegame would not take back.
+        QTest::newRow("truck category beyond the fleet's")
+            << "INSERT INTO lkwkategorie VALUES (6, 'Kipper'); UPDATE lkwtyp SET kategorie = 6 WHERE id = 1"
+            << "Wert außerhalb des gültigen Bereichs in Tabelle lkwtyp, Zeile mit id 1, Spalte kategorie: 6";
+        QTest::newRow("car category beyond the dealer's")
+            << "INSERT INTO pkwkategorie VALUES (4, 'Oldtimer'); UPDATE pkw SET kategorie = 4 WHERE id = 0"
+            << "Tabelle pkw, Zeile mit id 0, Spalte kategorie: 4";
+        QTest::newRow("shop category") << "UPDATE onlineshop SET kategorie = 4 WHERE id = 0" << "Tabelle onlineshop, Zeile mit id 0, Spalte kategorie: 4";
+        QTest::newRow("home category") << "UPDATE immobilien SET kategorie = 3 WHERE id = 0" << "Tabelle immobilien, Zeile mit id 0, Spalte kategorie: 3";
+        // Ids that name no row of the table they point into.
+        QTest::newRow("city in no country") << "UPDATE stadt SET land = 9999 WHERE id = 2"
+            << "Verweis ins Leere in Tabelle stadt, Zeile mit id 2, Spalte land: 9999 fehlt in Tabelle land";
+        QTest::newRow("country of cities deleted") << "DELETE FROM land WHERE id = 1" << "Spalte land: 1 fehlt in Tabelle land";
+        QTest::newRow("plate of no city") << "UPDATE kennzeichen SET stadt = 99999 WHERE stadt = 1"
+            << "Tabelle kennzeichen, Zeile mit stadt 99999, Spalte stadt: 99999 fehlt in Tabelle stadt";
+        QTest::newRow("surname in no country") << "UPDATE nachname SET land = 9999 WHERE id = 1000"
+            << "Tabelle nachname, Zeile mit id 1000, Spalte land: 9999 fehlt in Tabelle land";
+        QTest::newRow("first name in no country") << "UPDATE vorname SET land = 9999 WHERE id = 1000"
+            << "Tabelle vorname, Zeile mit id 1000, Spalte land: 9999 fehlt in Tabelle land";
+        QTest::newRow("firm in no country") << "UPDATE firma SET land = 9999 WHERE id = 1000"
+            << "Tabelle firma, Zeile mit id 1000, Spalte land: 9999 fehlt in Tabelle land";
+        QTest::newRow("legal form in no country") << "UPDATE rechtsform SET land = 9999 WHERE id = 1000"
+            << "Tabelle rechtsform, Zeile mit id 1000, Spalte land: 9999 fehlt in Tabelle land";
+        QTest::newRow("truck of no category") << "UPDATE lkwtyp SET kategorie = 9 WHERE id = 1"
+            << "Tabelle lkwtyp, Zeile mit id 1, Spalte kategorie: 9 fehlt in Tabelle lkwkategorie";
+        QTest::newRow("trade's goods id unknown") << "UPDATE waren_g00 SET Ankauf = 999 WHERE rowid = 1"
+            << "Tabelle waren_g00, Zeile 1, Spalte Ankauf: 999 fehlt in Tabelle waren";
+        QTest::newRow("trade's goods table missing") << "DROP TABLE waren_g01"
+            << "Tabelle gewerbetyp, Zeile mit id 1, Spalte warentabelle: keine Tabelle waren_g01 mit Spalte Ankauf";
+        QTest::newRow("traded goods deleted") << "DELETE FROM waren WHERE id = 2" << ": 2 fehlt in Tabelle waren";
+        QTest::newRow("vehicle cover of no insurer") << "UPDATE fahrzeugversicherer SET versicherer = 99 WHERE rowid = 1"
+            << "Tabelle fahrzeugversicherer, Zeile 1, Spalte versicherer: 99 fehlt in Tabelle versicherung";
+        QTest::newRow("cargo cover of no insurer") << "UPDATE transportversicherer SET versicherer = 99 WHERE rowid = 1"
+            << "Tabelle transportversicherer, Zeile 1, Spalte versicherer: 99 fehlt in Tabelle versicherung";
+        QTest::newRow("trip of no category") << "UPDATE reise SET kategorie = 9 WHERE id = 0"
+            << "Tabelle reise, Zeile mit id 0, Spalte kategorie: 9 fehlt in Tabelle reisekategorie";
+        QTest::newRow("car of no category") << "UPDATE pkw SET kategorie = 9 WHERE id = 0"
+            << "Tabelle pkw, Zeile mit id 0, Spalte kategorie: 9 fehlt in Tabelle pkwkategorie";
+        QTest::newRow("toll of no country") << "UPDATE maut SET land = 9999 WHERE land = 1"
+            << "Tabelle maut, Zeile mit land 9999, Spalte land: 9999 fehlt in Tabelle land";
+        // Cells that must hold a number and hold none.
+        QTest::newRow("city coordinate as text") << "UPDATE stadt SET x = 'Mitte' WHERE id = 1"
+            << "Keine Zahl in Tabelle stadt, Zeile mit id 1, Spalte x: 'Mitte'";
+        QTest::newRow("city coordinate empty") << QString(Unconstrained).arg("stadt") + "; UPDATE stadt SET y = NULL WHERE id = 1"
+            << "Keine Zahl in Tabelle stadt, Zeile mit id 1, Spalte y: leer";
+        QTest::newRow("truck price as text") << "UPDATE lkwtyp SET preis = 'viel' WHERE id = 1"
+            << "Keine Zahl in Tabelle lkwtyp, Zeile mit id 1, Spalte preis: 'viel'";
+        QTest::newRow("toll as text") << "UPDATE maut SET satz = 'frei' WHERE land = 1"
+            << "Keine Zahl in Tabelle maut, Zeile mit land 1, Spalte satz: 'frei'";
+        QTest::newRow("goods flag as text") << "UPDATE waren SET kuehlung = 'ja' WHERE id = 2"
+            << "Keine Zahl in Tabelle waren, Zeile mit id 2, Spalte kuehlung: 'ja'";
+        QTest::newRow("first name's country as text") << "UPDATE vorname SET land = 'de' WHERE id = 1000"
+            << "Keine Zahl in Tabelle vorname, Zeile mit id 1000, Spalte land: 'de'";
+        QTest::newRow("shop price empty") << QString(Unconstrained).arg("onlineshop") + "; UPDATE onlineshop SET preis = NULL WHERE id = 0"
+            << "Keine Zahl in Tabelle onlineshop, Zeile mit id 0, Spalte preis: leer";
+        QTest::newRow("truck column missing") << "ALTER TABLE lkwtyp DROP COLUMN baureihe"
+            << "Keine Zahl in Tabelle lkwtyp, Zeile mit id 1, Spalte 17: Spalte fehlt";
+        QTest::newRow("toll column missing") << "ALTER TABLE maut DROP COLUMN satz"
+            << "Keine Zahl in Tabelle maut, Zeile mit land 1, Spalte 1: Spalte fehlt";
+        // What a number column may hold: an integer where a real is expected,
+        // number text in a column without a type; the cells nothing computes
+        // with and the insurer tables read as 0 when they hold no number.
+        QTest::newRow("integer and number text in real cells")
+            << "CREATE TABLE neu (id INTEGER, name TEXT, land INTEGER, symbol INTEGER, x, y, textx, texty,"
+               " gueterbahnhof, frachthafen, flughafen, vorwahlen TEXT);"
+               " INSERT INTO neu SELECT id, name, land, symbol, CAST(x AS INTEGER), CAST(y AS TEXT), textx, texty,"
+               " gueterbahnhof, frachthafen, flughafen, NULL FROM stadt; DROP TABLE stadt; ALTER TABLE neu RENAME TO stadt"
+            << QString();
+        QTest::newRow("unread truck cells and insurer text")
+            << QString(Unconstrained).arg("lkwtyp") + "; UPDATE lkwtyp SET nutzlast = 'k.A.', achsen = NULL WHERE id = 1;"
+               " UPDATE fahrzeugversicherer SET tkbeitrag = 'viel' WHERE rowid = 1"
+            << QString();
     }
-    void valuesOutOfRangeFail()
+    void damagedCopyIsRefused()
     {
-        QFETCH(QString, update);
-        QFETCH(QString, table);
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
         const QString shipped = Datenbank::defaultPath();
         if (!QFile::exists(shipped))
             QSKIP("the game database has not been built");
-        const QString path = m_dir.filePath(QStringLiteral("bereich_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+        const QString path = m_dir.filePath(QStringLiteral("kaputt_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
         QFile::remove(path);
         QVERIFY(QFile::copy(shipped, path));
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -291,14 +375,23 @@ private slots:
             db.setDatabaseName(path);
             QVERIFY(db.open());
             QSqlQuery q(db);
-            QVERIFY2(q.exec(update), qPrintable(q.lastError().text()));
-            QVERIFY(q.numRowsAffected() > 0);
+            for (const QString &statement : damage.split(QLatin1Char(';'))) {
+                QVERIFY2(q.exec(statement), qPrintable(statement + QStringLiteral(": ") + q.lastError().text()));
+                if (statement.trimmed().startsWith(QLatin1String("UPDATE"))
+                    || statement.trimmed().startsWith(QLatin1String("DELETE")))
+                    QVERIFY2(q.numRowsAffected() > 0, qPrintable(statement));
+            }
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("kaputt"));
+        if (message.isEmpty()) {
+            QVERIFY2(loadDatenbank(path), qPrintable(Datenbank::lastError()));
+            QCOMPARE(Datenbank::stadt.value(1).y, 1608.155);
+            return;
+        }
         QVERIFY(!loadDatenbank(path));
         QVERIFY2(Datenbank::lastError().contains(QStringLiteral("Datenbank ist beschädigt")), qPrintable(Datenbank::lastError()));
-        QVERIFY2(Datenbank::lastError().contains(table), qPrintable(Datenbank::lastError()));
+        QVERIFY2(Datenbank::lastError().contains(message), qPrintable(Datenbank::lastError()));
         QVERIFY(Datenbank::stadt.isEmpty());
         QVERIFY(loadDatenbank(shipped));
     }

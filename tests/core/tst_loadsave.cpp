@@ -37,6 +37,8 @@ private slots:
     void overwriteQuestion_data();
     void overwriteQuestion();
     void overwriteNoKeepsTheName();
+    void typedNamesBecomeListedFiles_data();
+    void typedNamesBecomeListedFiles();
     void deleteRemovesAtOnce();
     void failedSaveStaysOpen();
 
@@ -64,7 +66,7 @@ void TestLoadSave::initTestCase()
 void TestLoadSave::init()
 {
     QDir dir(folder());
-    for (const QFileInfo &fi : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo &fi : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (fi.isDir())
             QDir(fi.absoluteFilePath()).removeRecursively();
         else
@@ -167,18 +169,27 @@ void TestLoadSave::listOrderAndNames()
     QDir(folder()).mkdir(QStringLiteral("ordner.sav"));
     rebuild();
 
-    const QStringList expected = {"Beta", "AUTOSAVE", "gleich1", "gleich2", "alpha", "notes.txt"};
+    // A savegame with a leading dot (what older saves could write) is listed
+    // and opens its own file; other hidden files stay out.
+    writeSave(QStringLiteral(".directory"), QStringLiteral("x"), t0.addSecs(70));
+    rebuild();
+
+    const QStringList expected = {".versteckt", "Beta", "AUTOSAVE", "gleich1", "gleich2", "alpha", "notes.txt"};
     LoadGameForm *load = m_menu->loadGameForm();
     QCOMPARE(rows(load->m_listWidget), expected);
     QCOMPARE(load->m_listWidget->currentRow(), 0);
+    QCOMPARE(load->selectedFileName(), QStringLiteral(".versteckt.sav"));
     QVERIFY(load->m_loadButton->isEnabled());
     QVERIFY(!load->m_listWidget->item(0)->icon().isNull());
     SaveGameForm *save = m_menu->saveGameForm();
     QCOMPARE(rows(save->m_listWidget), QStringList({"Neuer Spielstand"}) + expected);
     QCOMPARE(save->m_listWidget->currentRow(), 0);
 
+    // A listed savegame is written under its own name, leading dot and all.
+    save->m_listWidget->setCurrentRow(1);
+    QCOMPARE(save->fileName(), QStringLiteral(".versteckt.sav"));
     // A savegame row fills the name field, disabled.
-    save->m_listWidget->setCurrentRow(2);
+    save->m_listWidget->setCurrentRow(3);
     QCOMPARE(save->m_nameEdit->text(), QStringLiteral("AUTOSAVE"));
     QVERIFY(!save->m_nameEdit->isEnabled());
     QVERIFY(save->m_saveButton->isEnabled());
@@ -301,6 +312,9 @@ void TestLoadSave::overwriteQuestion_data()
     QTest::newRow("the new row's text") << "Neuer Spielstand" << true;
     QTest::newRow("other case") << "urlaub" << false;
     QTest::newRow("new name") << "Montag" << false;
+    // Asked as the file the name becomes.
+    QTest::newRow("cleaned to a listed name") << ".Urlaub" << true;
+    QTest::newRow("listed name with its ending") << "Urlaub.sav" << true;
 }
 
 void TestLoadSave::overwriteQuestion()
@@ -324,7 +338,7 @@ void TestLoadSave::overwriteQuestion()
         QVERIFY(!save->confirmForm()->isVisible());
     }
     QCOMPARE(closed.count(), 1);
-    QVERIFY(QFileInfo::exists(QDir(folder()).filePath(LoadGameForm::fileNameFor(typed))));
+    QVERIFY(QFileInfo::exists(QDir(folder()).filePath(LoadGameForm::fileNameFor(LoadGameForm::cleanName(typed)))));
     // Closed from the main menu's save: back to the main menu.
     QCOMPARE(m_menu->visiblePage(), static_cast<QWidget *>(m_menu->mainMenuForm()));
 }
@@ -344,6 +358,64 @@ void TestLoadSave::overwriteNoKeepsTheName()
     QVERIFY(!save->confirmForm()->isVisible());
     QCOMPARE(save->m_nameEdit->text(), QStringLiteral("Urlaub"));
     QCOMPARE(save->m_listWidget->currentRow(), 0);
+}
+
+// A typed name is saved as a file both lists show, always inside the
+// savegame folder; a name with nothing left after cleaning is refused.
+void TestLoadSave::typedNamesBecomeListedFiles_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted");    // set whole, past the field's key filter
+    QTest::addColumn<QString>("file");   // empty: refused
+    QTest::newRow("leading dot") << ".geheim" << false << "geheim.sav";
+    QTest::newRow("two dots") << ".." << false << "";
+    QTest::newRow("one dot") << "." << false << "";
+    QTest::newRow("path typed") << "../../x" << false << "x.sav";
+    QTest::newRow("path set whole") << "../../x" << true << "x.sav";
+    QTest::newRow("only a path") << "../.." << true << "";
+    QTest::newRow("dots inside") << "a..b" << false << "a..b.sav";
+}
+
+void TestLoadSave::typedNamesBecomeListedFiles()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, pasted);
+    QFETCH(QString, file);
+    QDir home(folder());
+    home.cdUp();
+    const QStringList nebenan = home.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    m_game = new Game();
+    m_game->newGame(testParams());
+    m_menu->onMainMenuSaveClicked();
+    SaveGameForm *save = m_menu->saveGameForm();
+    QSignalSpy closed(save, &SaveGameForm::formClosed);
+    if (pasted)
+        save->m_nameEdit->setText(typed);
+    else
+        QTest::keyClicks(save->m_nameEdit, typed);
+    QVERIFY(save->m_saveButton->isEnabled());
+    save->m_saveButton->click();
+
+    const QStringList geschrieben = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(home.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), nebenan);
+    if (file.isEmpty()) {
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(save->isVisible());
+        QVERIFY(save->m_errorLabel->isVisible());
+        QCOMPARE(save->m_errorLabel->text(),
+                 QStringLiteral("Bitte geben Sie einen Namen ein, der nicht nur aus Punkten besteht."));
+        QVERIFY(geschrieben.isEmpty());
+        // A new name takes the message away.
+        QTest::keyClicks(save->m_nameEdit, QStringLiteral("y"));
+        QVERIFY(!save->m_errorLabel->isVisible());
+        return;
+    }
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(geschrieben, QStringList{file});
+    rebuild();
+    QCOMPARE(rows(m_menu->loadGameForm()->m_listWidget), QStringList{LoadGameForm::displayName(file)});
+    QCOMPARE(rows(save->m_listWidget), QStringList({"Neuer Spielstand", LoadGameForm::displayName(file)}));
+    QCOMPARE(m_menu->loadGameForm()->selectedFileName(), file);
 }
 
 void TestLoadSave::deleteRemovesAtOnce()

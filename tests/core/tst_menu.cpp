@@ -199,11 +199,16 @@ void TestMenu::placementAndVersionLabel()
     QCoreApplication::processEvents();
     QCOMPARE(m_menu->versionLabel()->text(), QStringLiteral("Version 1.3"));
     QCOMPARE(m_menu->versionLabel()->geometry(), QRect(5, 5, 200, 30));
-    // Help and credits: 0.9 of the screen, at most 1024 x 768, centred.
-    QCOMPARE(m_menu->helpForm()->geometry(), QRect(128, 116, 1024, 768));
+    // Help and credits: 0.9 of the screen, at most 1024 x 768, centred
+    // across and below the title logo, no higher than the room there.
+    const QRect logo = m_menu->logoRect();
+    QCOMPARE(logo, QRect(250, 39, 780, 159));
+    QCOMPARE(m_menu->helpForm()->geometry(), QRect(128, 218, 1024, 762));
     m_menu->resize(1024, 768);
     QCoreApplication::processEvents();
-    QCOMPARE(m_menu->creditsForm()->geometry(), QRect(51, 38, 921, 691));
+    QCOMPARE(m_menu->logoRect(), QRect(200, 30, 624, 122));
+    QCOMPARE(m_menu->creditsForm()->geometry(), QRect(51, 167, 921, 586));
+    QCOMPARE(m_menu->helpForm()->geometry(), m_menu->creditsForm()->geometry());
     const QRect mm = m_menu->mainMenuForm()->geometry();
     QCOMPARE(mm.x(), (1024 - mm.width()) / 2);
     QCOMPARE(mm.y(), (768 - mm.height()) / 2);

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -188,22 +191,30 @@ void TestStartup::missingDatabaseReportsAndExits()
 void TestStartup::damagedDataReportsAndExits_data()
 {
     QTest::addColumn<QString>("map");
-    QTest::addColumn<bool>("damageDatabase");
+    // "pages" overwrites pages of the database; other text is one SQL statement run on it.
+    QTest::addColumn<QString>("databaseDamage");
     QTest::addColumn<QString>("title");
-    QTest::newRow("map missing") << QString() << false << "Map Error";
-    QTest::newRow("map empty") << "" << false << "Map Error";
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("map missing") << QString() << QString() << "Map Error" << QString();
+    QTest::newRow("map empty") << "" << QString() << "Map Error" << QString();
     QTest::newRow("map without links")
-        << "<?xml version=\"1.0\"?>\n<map><node id=\"900001\" type=\"0\" x=\"1\" y=\"1\"/></map>\n" << false
-        << "Map Error";
-    QTest::newRow("map not XML") << "\x01\x02kein Netz" << false << "Map Error";
-    QTest::newRow("database pages damaged") << QString() << true << "Database Error";
+        << "<?xml version=\"1.0\"?>\n<map><node id=\"900001\" type=\"0\" x=\"1\" y=\"1\"/></map>\n" << QString()
+        << "Map Error" << QString();
+    QTest::newRow("map not XML") << "\x01\x02kein Netz" << QString() << "Map Error" << QString();
+    QTest::newRow("database pages damaged") << QString() << "pages" << "Database Error" << QString();
+    // The box names the table, the row and the column of the damaged cell.
+    QTest::newRow("city in no country") << QString() << "UPDATE stadt SET land = 9999 WHERE id = 2"
+                                        << "Database Error" << "Tabelle stadt, Zeile mit id 2, Spalte land: 9999";
+    QTest::newRow("truck price no number") << QString() << "UPDATE lkwtyp SET preis = 'viel' WHERE id = 1"
+                                           << "Database Error" << "Tabelle lkwtyp, Zeile mit id 1, Spalte preis";
 }
 
 void TestStartup::damagedDataReportsAndExits()
 {
     QFETCH(QString, map);
-    QFETCH(bool, damageDatabase);
+    QFETCH(QString, databaseDamage);
     QFETCH(QString, title);
+    QFETCH(QString, detail);
     const QString exe = QDir::current().absoluteFilePath(QStringLiteral("velkor4"));
     QTemporaryDir cwd, home;
     QVERIFY(cwd.isValid() && home.isValid());
@@ -211,7 +222,7 @@ void TestStartup::damagedDataReportsAndExits()
     QDir(cwd.path()).mkpath(QStringLiteral("map"));
     const QString db = cwd.filePath(QStringLiteral("database/RaviZI"));
     QVERIFY(QFile::copy(QDir::current().filePath(QStringLiteral("database/RaviZI")), db));
-    if (damageDatabase) {
+    if (databaseDamage == QLatin1String("pages")) {
         // The shipped map stays; pages in the middle of the database are overwritten.
         QVERIFY(QFile::copy(QDir::current().filePath(QStringLiteral("map/map.xml")),
                             cwd.filePath(QStringLiteral("map/map.xml"))));
@@ -219,6 +230,21 @@ void TestStartup::damagedDataReportsAndExits()
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.seek(f.size() / 2));
         f.write(QByteArray(16384, '\xA5'));
+    } else if (!databaseDamage.isEmpty()) {
+        // The shipped map stays; one cell of the database is damaged.
+        QVERIFY(QFile::copy(QDir::current().filePath(QStringLiteral("map/map.xml")),
+                            cwd.filePath(QStringLiteral("map/map.xml"))));
+        QFile::setPermissions(db, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kaputt"));
+            sql.setDatabaseName(db);
+            QVERIFY(sql.open());
+            QSqlQuery q(sql);
+            QVERIFY2(q.exec(databaseDamage), qPrintable(q.lastError().text()));
+            QVERIFY(q.numRowsAffected() > 0);
+            sql.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kaputt"));
     } else if (!map.isNull()) {
         QFile f(cwd.filePath(QStringLiteral("map/map.xml")));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -239,6 +265,7 @@ void TestStartup::damagedDataReportsAndExits()
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 1);
     QVERIFY2(err.contains(title), qPrintable(err));
+    QVERIFY2(err.contains(detail), qPrintable(err));
 }
 
 VELKOR_TEST_MAIN(TestStartup)

@@ -14,6 +14,7 @@
 #include "finance/privatbankumsatzform.h"
 #include "finance/privatbankwebpage.h"
 #include "office/desktopwindow.h"
+#include "office/titlebar.h"
 #include "orders/simplemessagebox.h"
 
 #include <QMetaMethod>
@@ -202,6 +203,17 @@ private slots:
         QCOMPARE(g->rechnungswesen.fixkosten[Fixkostenart::Kredite], 167716);
         QVERIFY(f.m_antragButton->isEnabled());
 
+        // A granted application does not test the balance: it fell below
+        // zero while the window was open, and OK still books the row.
+        f.m_antragButton->click();
+        angebote->m_tableWidget->setCurrentCell(1, 0);
+        b.kontostand = -500;
+        angebote->m_okButton->click();
+        QCOMPARE(b.kredite.size(), 3);
+        QCOMPARE(b.kredite.last().restlaufzeit, 12);
+        QCOMPARE(b.kontostand, 2000000 - 500);
+        QVERIFY(f.m_abgelehntWindow->isHidden());
+
         // A resize keeps the pop-ups centred.
         f.show();
         f.resize(900, 500);
@@ -222,6 +234,8 @@ private slots:
         QVERIFY(f.m_confirmWindow->isHidden());
         QVERIFY(!f.m_abgelehntWindow->isHidden());
         QCOMPARE(f.m_abgelehntWindow->windowTitle(), QStringLiteral("Kredit abgelehnt"));
+        // The title the player sees is the frame's title bar.
+        QCOMPARE(f.m_abgelehntWindow->titlebar()->m_titleLabel->text(), QStringLiteral("Kredit abgelehnt"));
         QCOMPARE(f.m_abgelehntBox->m_textLabel->text(),
                  QStringLiteral("Ihr Kreditantrag wurde abgelehnt.\nEs müssen erst vorhandene Kredite abbezahlt werden."));
         f.m_abgelehntBox->m_okButton->click();
@@ -230,68 +244,95 @@ private slots:
         QCOMPARE(p.kredite.size(), 2);
     }
 
+    // What the field lets through, whether the button takes it at the
+    // source balance of the keystroke, and what a click then books: the same
+    // on both sites. What is typed so far counts ("1" is 1,00 EUR).
+    void ueberweisung_data()
+    {
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<int>("kontostand");
+        QTest::addColumn<int>("cent");        // booked by a click; 0: the button stays disabled
+        QTest::newRow("empty") << "" << "" << 25000 << 0;
+        QTest::newRow("single digit 1") << "1" << "1" << 100 << 100;
+        QTest::newRow("single digit, 99 cents") << "1" << "1" << 99 << 0;
+        QTest::newRow("comma kept") << "1,00" << "1,00" << 100 << 100;
+        QTest::newRow("one decimal") << "12,5" << "12,5" << 5000 << 1250;
+        QTest::newRow("comma only") << "12," << "12," << 5000 << 1200;
+        QTest::newRow("German decimals") << "10,03" << "10,03" << 5000 << 1003;
+        QTest::newRow("equal to the balance") << "250,00" << "250,00" << 25000 << 25000;
+        QTest::newRow("one cent more") << "250,01" << "250,01" << 25000 << 0;
+        QTest::newRow("negative balance") << "1" << "1" << -1 << 0;
+        QTest::newRow("leading 0") << "0" << "" << 25000 << 0;
+        QTest::newRow("dot") << "25.0" << "250" << 25000 << 25000;
+        QTest::newRow("eighth digit") << "12345678" << "1234567" << 25000 << 0;
+        QTest::newRow("third decimal") << "1,001" << "1,00" << 25000 << 100;
+    }
     void ueberweisung()
     {
-        g->geschaeftsbank.kontostand = 25000;
-        g->privatbank.kontostand = 0;
-        GeschaeftsbankUeberweisungForm f;
-        QVERIFY(f.m_statusLabel->isHidden());
-        QVERIFY(!f.m_ueberweisungButton->isEnabled());
-        // Only a complete amount enables the button; the comma is kept.
-        for (const char *teil : {"1", "1,", "1,0"}) {
-            f.m_lineEdit->setText(QString::fromLatin1(teil));
-            QVERIFY2(!f.m_ueberweisungButton->isEnabled(), teil);
+        QFETCH(QString, tasten);
+        QFETCH(QString, feld);
+        QFETCH(int, kontostand);
+        QFETCH(int, cent);
+        for (const bool geschaeft : {true, false}) {
+            Bank &quelle = geschaeft ? static_cast<Bank &>(g->geschaeftsbank) : g->privatbank;
+            Bank &ziel = geschaeft ? static_cast<Bank &>(g->privatbank) : g->geschaeftsbank;
+            quelle.kontostand = kontostand;
+            ziel.kontostand = 0;
+            g->rechnungswesen.variableKosten.clear();
+            std::unique_ptr<BankUeberweisungForm> form;
+            QLineEdit *zeile;
+            QPushButton *knopf;
+            QLabel *status;
+            if (geschaeft) {
+                auto *f = new GeschaeftsbankUeberweisungForm;
+                form.reset(f);
+                zeile = f->m_lineEdit;
+                knopf = f->m_ueberweisungButton;
+                status = f->m_statusLabel;
+            } else {
+                auto *f = new PrivatbankUeberweisungForm;
+                form.reset(f);
+                zeile = f->m_lineEdit;
+                knopf = f->m_ueberweisungButton;
+                status = f->m_statusLabel;
+            }
+            QVERIFY(status->isHidden());
+            QVERIFY(!knopf->isEnabled());
+            QTest::keyClicks(zeile, tasten);
+            QCOMPARE(zeile->text(), feld);
+            QCOMPARE(knopf->isEnabled(), cent > 0);
+            if (cent == 0)
+                continue;
+            knopf->click();
+            QCOMPARE(quelle.kontostand, kontostand - cent);
+            QCOMPARE(ziel.kontostand, cent);
+            QCOMPARE(quelle.umsaetze.last().soll, cent);
+            QCOMPARE(ziel.umsaetze.last().haben, cent);
+            QVERIFY(!status->isHidden());
+            QCOMPARE(status->text(), feld + QStringLiteral(" EUR wurden erfolgreich transferiert."));
+            QCOMPARE(zeile->text(), QString());
+            QVERIFY(!knopf->isEnabled());
+            // Only the business transfer is a withdrawal in accounting.
+            QCOMPARE(g->rechnungswesen.variableKosten.size(), geschaeft ? 1 : 0);
         }
-        f.m_lineEdit->clear();
-        QTest::keyClicks(f.m_lineEdit, QStringLiteral("1,00"));
-        QCOMPARE(f.m_lineEdit->text(), QStringLiteral("1,00"));
-        QVERIFY(f.m_ueberweisungButton->isEnabled());
-        f.m_ueberweisungButton->click();
-        QCOMPARE(g->geschaeftsbank.kontostand, 24900);
-        QCOMPARE(g->privatbank.kontostand, 100);
-        QTest::keyClicks(f.m_lineEdit, QStringLiteral("12,34"));
-        QVERIFY(f.m_ueberweisungButton->isEnabled());
-        f.m_ueberweisungButton->click();
-        QCOMPARE(g->geschaeftsbank.kontostand, 24900 - 1234);
-        g->geschaeftsbank.kontostand = 25000;
-        g->privatbank.kontostand = 0;
-        g->rechnungswesen.variableKosten.clear();
-        QTest::keyClicks(f.m_lineEdit, QStringLiteral("100"));
-        QVERIFY(!f.m_ueberweisungButton->isEnabled());
-        f.m_lineEdit->clear();
-        // The validator refuses a leading 0, a dot, an eighth digit, a third decimal.
-        QTest::keyClicks(f.m_lineEdit, QStringLiteral("0"));
-        QCOMPARE(f.m_lineEdit->text(), QString());
-        QTest::keyClicks(f.m_lineEdit, QStringLiteral("12345678"));
-        QCOMPARE(f.m_lineEdit->text(), QStringLiteral("1234567"));
-        QVERIFY(!f.m_ueberweisungButton->isEnabled());
-        f.m_lineEdit->clear();
-        QTest::keyClicks(f.m_lineEdit, QStringLiteral("25.0,001"));
-        QCOMPARE(f.m_lineEdit->text(), QStringLiteral("250,00"));
-        QVERIFY(f.m_ueberweisungButton->isEnabled());       // equal to the balance
-        f.m_ueberweisungButton->click();
-        QCOMPARE(g->geschaeftsbank.kontostand, 0);
-        QCOMPARE(g->privatbank.kontostand, 25000);
-        QCOMPARE(f.m_statusLabel->text(), QStringLiteral("250,00 EUR wurden erfolgreich transferiert."));
-        QVERIFY(!f.m_statusLabel->isHidden());
-        QCOMPARE(f.m_lineEdit->text(), QString());
-        QVERIFY(!f.m_ueberweisungButton->isEnabled());
-        QCOMPARE(g->rechnungswesen.variableKosten.size(), 1);
+    }
 
+    // The balance fell after the last keystroke: the click books anyway and
+    // the source account goes below zero.
+    void ueberweisungOhneZweitePruefung()
+    {
+        g->privatbank.kontostand = 25000;
+        g->geschaeftsbank.kontostand = 0;
         PrivatbankUeberweisungForm p;
-        QTest::keyClicks(p.m_lineEdit, QStringLiteral("10,03"));
-        p.m_ueberweisungButton->click();
-        QCOMPARE(g->privatbank.kontostand, 25000 - 1003);
-        QCOMPARE(g->geschaeftsbank.kontostand, 1003);
-        QCOMPARE(g->rechnungswesen.variableKosten.size(), 1);
-
-        // The balance fell after the last keystroke: the bank refuses.
         QTest::keyClicks(p.m_lineEdit, QStringLiteral("100,00"));
         QVERIFY(p.m_ueberweisungButton->isEnabled());
         g->privatbank.debit("Miete", 20000);
+        QVERIFY(p.m_ueberweisungButton->isEnabled());
         p.m_ueberweisungButton->click();
-        QCOMPARE(g->privatbank.kontostand, 25000 - 1003 - 20000);
-        QCOMPARE(p.m_statusLabel->text(), QStringLiteral("Der Betrag übersteigt den Kontostand."));
+        QCOMPARE(g->privatbank.kontostand, 25000 - 20000 - 10000);
+        QCOMPARE(g->geschaeftsbank.kontostand, 10000);
+        QCOMPARE(p.m_statusLabel->text(), QStringLiteral("100,00 EUR wurden erfolgreich transferiert."));
         QVERIFY(!p.m_ueberweisungButton->isEnabled());
     }
 

@@ -326,27 +326,27 @@ private slots:
         QCOMPARE(g->rechnungswesen.fixkosten[Fixkostenart::Kredite], 167716);
     }
 
+    // The bank does not test the balance: an account in the red still gets
+    // the credit (the site's disabled button is the only guard).
     void kreditAufnehmenPrivat()
     {
         Privatbank &p = g->privatbank;
-        p.kontostand = 5000;
+        p.kontostand = -5000;
         p.zinssaetze[4] = 3.0;
         QVERIFY(p.kreditAufnehmen(4));
+        QCOMPARE(p.kontostand, 5000000 - 5000);
         QCOMPARE(p.kredite.last().empfaenger, QStringLiteral("Ihre Bank"));
         QCOMPARE(p.kredite.last().monatsrate, computeMonatsrate(5000000, 3.0, 36));
         QCOMPARE(g->rechnungswesen.privatkosten[Privatkostenart::Kredite], p.kredite.last().monatsrate);
     }
 
-    // What a page script could ask for: no offer, an overdrawn account, an
-    // offer the bank never made, the same offer twice.
+    // What a page script could ask for: no offer, an offer the bank never
+    // made, the same offer twice.
     void kreditVerweigert()
     {
         Geschaeftsbank &b = g->geschaeftsbank;
-        b.kontostand = 0;
-        QString grund;
-        QVERIFY(!b.kreditAufnehmen(0, &grund));
-        QVERIFY(grund.contains(QStringLiteral("im Soll")));
         b.kontostand = 100;
+        QString grund;
         QVERIFY(!b.kreditAufnehmen(5));
         QVERIFY(!b.kreditAufnehmen(-1));
         QVERIFY(b.kredite.isEmpty());
@@ -416,18 +416,20 @@ private slots:
         QCOMPARE(p.umsaetze.last().text, QStringLiteral("Überweisung auf Geschäftskonto"));
         QCOMPARE(g->rechnungswesen.variableKosten.size(), 1);   // a private transfer adds none
 
-        // Beyond the balance, below 1,00 EUR, or from an overdrawn account:
-        // nothing is booked and the reason is told.
+        // Below 1,00 EUR nothing is booked and the reason is told.
         QString grund;
         QVERIFY(!p.ueberweisen(4, &grund));
         QVERIFY(!grund.isEmpty());
-        QVERIFY(!b.ueberweisen(1001, &grund));
-        QCOMPARE(grund, QStringLiteral("Der Betrag übersteigt den Kontostand."));
-        b.kontostand = -10;
-        QVERIFY(!b.ueberweisen(100));
         QVERIFY(!b.ueberweisen(0));
-        QCOMPARE(b.kontostand, -10);
+        QCOMPARE(b.kontostand, 1000);
         QCOMPARE(p.kontostand, 3);
+        // The balance is the form's test at the keystroke, not the bank's:
+        // beyond it, and from an overdrawn account, the transfer is booked.
+        QVERIFY(b.ueberweisen(1001));
+        QCOMPARE(b.kontostand, -1);
+        QVERIFY(b.ueberweisen(100));
+        QCOMPARE(b.kontostand, -101);
+        QCOMPARE(p.kontostand, 3 + 1001 + 100);
     }
 
     // ------------------------------------------------------------ money limits

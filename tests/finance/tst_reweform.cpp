@@ -84,7 +84,8 @@ private slots:
         QCOMPARE(ReweForm::gepolstert(cent), text);
     }
 
-    // Fourteen categories with padded amounts, the plain total and the pie
+    // Fourteen categories with padded amounts, the total (its unit stands on
+    // the label beside it) and the pie
     // model in category order with the palette.
     void fixkosten()
     {
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(f.m_fixkostenTable->item(Fixkostenart::Telefon, 1)->text(), QStringLiteral("       75,00 EUR"));
         QCOMPARE(f.m_fixkostenTable->item(Fixkostenart::Miete, 1)->text(), QStringLiteral("        0,00 EUR"));
         QVERIFY(f.m_fixkostenTable->item(0, 1)->textAlignment() & Qt::AlignRight);
-        QCOMPARE(f.m_fixkostenLineEdit->text(), QStringLiteral("1309,56 EUR"));
+        QCOMPARE(f.m_fixkostenLineEdit->text(), QStringLiteral("1309,56"));
         QCOMPARE(f.m_pieModel->rowCount(), 14);
         QCOMPARE(f.m_pieModel->index(7, 1).data().toInt(), 123456);
         QCOMPARE(f.m_pieModel->index(7, 0).data(Qt::DecorationRole).value<QColor>(), QColor(134, 179, 45));

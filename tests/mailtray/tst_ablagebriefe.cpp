@@ -1,6 +1,9 @@
 #include "mailtraywindow.h"
 #include "velkortest.h"
 
+#include "platform/paths.h"
+#include "platform/textio.h"
+
 #include <QFile>
 
 using namespace MailtrayWindow;
@@ -160,6 +163,28 @@ private slots:
         fenster->content->showDokument(DokumentTyp::BescheidPolizei, 0);
         QVERIFY(fenster->content->briefHtml.contains(QStringLiteral("Fulda")));
         QVERIFY(!fenster->content->briefHtml.contains(QStringLiteral("_STADT")));
+    }
+
+    // The travel agency's letters come from the firm whose site the player
+    // books at: one name on the site and in both letters.
+    void reisebueroHeisstUeberallGleich()
+    {
+        QString seite;
+        QVERIFY(TextIO::readUtf8(Paths::data(QStringLiteral("websites/reisebuero/reise_frames/reise_vorlage.htm")), &seite));
+        const QRegularExpressionMatch titel = QRegularExpression(QStringLiteral("<title>([^<]+)</title>")).match(seite);
+        QVERIFY(titel.hasMatch());
+        const QString name = titel.captured(1);
+        QVERIFY2(name.endsWith(QStringLiteral(" Reisen")), qPrintable(name));
+        const QRegularExpression firma(QStringLiteral("\\b(\\w+) Reisen\\b"));
+        for (int typ : {int(DokumentTyp::Reisegewinn), int(DokumentTyp::Reisebuerowerbung)}) {
+            fenster->content->showDokument(typ, 0);
+            const QString html = fenster->content->briefHtml;
+            QVERIFY2(html.count(name) >= 2, qPrintable(html));   // letterhead and signature
+            for (QRegularExpressionMatchIterator it = firma.globalMatch(html); it.hasNext();) {
+                const QString gefunden = it.next().captured(0);
+                QVERIFY2(gefunden == name, qPrintable(gefunden));
+            }
+        }
     }
 
     // The sick note's picture is centred and not repeated (a valid value).

@@ -38,9 +38,36 @@ private slots:
     {
         const QString templ = QStringLiteral("#DATUM / #MELDEDATUM / #SPIELER_STADT / #SPIELER_FIRMA / #SPIELER_NAME");
         const QString out = InsolvenzForm::render(templ, QDate(2009, 5, 12), QStringLiteral("Kassel"),
-                                                  QStringLiteral("Müller & Söhne"), QStringLiteral("Greta Sommer"));
+                                                  QStringLiteral("Müller & Söhne"), QStringLiteral("Greta Sommer"), true);
         QCOMPARE(out, QStringLiteral("Dienstag, 12. Mai 2009 / Dienstag, 26. Mai 2009 / Kassel / "
                                      "Müller &amp; Söhne / Greta Sommer"));
+    }
+
+    // The owner's title follows the player's form of address; a name that
+    // reads like the placeholder stays the name.
+    void insolvencyNoticeNamesTheOwnerByTheFormOfAddress_data()
+    {
+        QTest::addColumn<bool>("weiblich");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("Frau") << true << QStringLiteral("Greta Schwerlast")
+                              << QStringLiteral("Inhaberin: Greta Schwerlast, Kassel");
+        QTest::newRow("Herr") << false << QStringLiteral("Hans Schwerlast")
+                              << QStringLiteral("Inhaber: Hans Schwerlast, Kassel");
+        QTest::newRow("name with placeholder") << true << QStringLiteral("#INHABER")
+                                               << QStringLiteral("Inhaberin: &#35;INHABER, Kassel");
+    }
+    void insolvencyNoticeNamesTheOwnerByTheFormOfAddress()
+    {
+        QFETCH(bool, weiblich);
+        QFETCH(QString, name);
+        QFETCH(QString, zeile);
+        QString court;
+        QVERIFY(TextIO::readUtf8(Paths::data(QString::fromLatin1(InsolvenzForm::TemplatePath)), &court));
+        const QString out = InsolvenzForm::render(court, QDate(2009, 5, 12), QStringLiteral("Kassel"),
+                                                  QStringLiteral("Schwerlast Logistik"), name, weiblich);
+        QVERIFY2(out.contains(zeile), qPrintable(out));
+        QCOMPARE(out.count(QStringLiteral("Inhaber")), 1);
     }
 
     void shippedTemplatesCarryTheirPlaceholders()
@@ -50,7 +77,7 @@ private slots:
         QVERIFY(TextIO::readUtf8(Paths::data(QString::fromLatin1(InsolvenzForm::TemplatePath)), &court));
         for (const char *p : {"#DATUM_SEIT", "#DATUM_BIS", "#SPIELER_NACHNAME", "#SPIELER_VORNAME", "#SPIELER_STADT"})
             QVERIFY2(sick.contains(QLatin1String(p)), p);
-        for (const char *p : {"#DATUM", "#MELDEDATUM", "#SPIELER_STADT", "#SPIELER_FIRMA", "#SPIELER_NAME"})
+        for (const char *p : {"#DATUM", "#MELDEDATUM", "#SPIELER_STADT", "#SPIELER_FIRMA", "#SPIELER_NAME", "#INHABER"})
             QVERIFY2(court.contains(QLatin1String(p)), p);
         const QString filled = KrankmeldungForm::render(sick, QDate(2009, 5, 3), QStringLiteral("A"),
                                                         QStringLiteral("B"), QStringLiteral("C"));

@@ -15,6 +15,7 @@
 #include "office/office.h"
 #include "office/officelarge.h"
 #include "office/officesmall.h"
+#include "office/praemieninfoframe.h"
 #include "office/toolbarframe.h"
 #include "office/titlebar.h"
 #include "office/tutorialframe.h"
@@ -253,6 +254,42 @@ private slots:
         form->infoFrame->escAction()->trigger();
         QVERIFY(!form->infoFrame->isVisible());
         QVERIFY(form->menuAction->isEnabled());
+    }
+
+    // The trophies window is built when first needed; a grant before that
+    // (a purchase while the first documents hold the clock) still shows its
+    // pop-up, and the window then carries the later ones itself.
+    void trophyGrantedBeforeItsWindowExistsStillPopsUp_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("truck trophy") << 0;
+        QTest::newRow("house trophy") << 1;
+        QTest::newRow("award") << 2;
+    }
+    void trophyGrantedBeforeItsWindowExistsStillPopsUp()
+    {
+        QFETCH(int, art);
+        startGame(false, 0, 0);
+        QVERIFY(form->egLizenzForm->isVisible());
+        QVERIFY(!form->praemienForm.ifBuilt());
+        QVERIFY(!form->praemienInfoFrame.ifBuilt());
+        Praemien &p = game->praemien;
+        QString text;
+        switch (art) {
+        case 0: p.grantLkwPraemie(9); text = Praemien::lkwPraemieText(9); break;
+        case 1: p.grantHausPraemie(6); text = Praemien::hausPraemieText(6); break;
+        default: p.grantAuszeichnung(7); text = Praemien::auszeichnungText(7); break;
+        }
+        QVERIFY(form->praemienForm.ifBuilt());
+        PraemienInfoFrame *popup = form->praemienInfoFrame.ifBuilt();
+        QVERIFY(popup && popup->isVisible());
+        QVERIFY2(popup->m_textEdit->toPlainText().contains(text), qPrintable(popup->m_textEdit->toPlainText()));
+        popup->onCloseButtonClicked();
+        QVERIFY(!popup->isVisible());
+        // A second grant of another trophy comes through the built window.
+        p.grantLkwPraemie(10);
+        QVERIFY(popup->isVisible());
+        QVERIFY(popup->m_textEdit->toPlainText().contains(Praemien::lkwPraemieText(10)));
     }
 
     void doorEndsTheDayAndUnknownHomesFallBackToTheOffice_data()

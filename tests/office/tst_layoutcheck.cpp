@@ -17,6 +17,7 @@
 #include "core/menuform.h"
 #include "core/newgameform.h"
 #include "core/optionsform.h"
+#include "core/savegameform.h"
 #include "core/settings.h"
 #include "office/desktopframe.h"
 #include "office/desktopwindow.h"
@@ -32,6 +33,17 @@ class TestLayoutCheck : public QObject
 {
     Q_OBJECT
 
+    // The menu screen at the game's size in its shown window; null when the
+    // window is not exposed.
+    static MenuForm *openMenu(QWidget &window)
+    {
+        window.resize(1280, 1024);
+        auto *menu = new MenuForm(&window);
+        menu->resize(1280, 1024);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window) ? menu : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -44,11 +56,8 @@ private slots:
     {
         fillGameStore();
         QWidget window;
-        window.resize(1280, 1024);
-        auto *menu = new MenuForm(&window);
-        menu->resize(1280, 1024);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MenuForm *menu = openMenu(window);
+        QVERIFY(menu);
         LayoutCheck::shot(&window, QStringLiteral("hauptmenue"));
         // Each page opened by its menu slot and closed again by its own button.
         menu->onMainMenuNewClicked();
@@ -62,10 +71,37 @@ private slots:
         menu->optionsForm()->m_cancelButton->click();
         menu->onMainMenuHelpClicked();
         LayoutCheck::shot(&window, QStringLiteral("hilfe"));
+        // The large pages stand below the title logo; one moved over it is named.
+        const QRect unten = menu->helpForm()->geometry();
+        menu->helpForm()->move(unten.x(), menu->logoRect().bottom() - 20);
+        QVERIFY2(LayoutCheck::defects(&window, QStringLiteral("hilfe")).filter(QStringLiteral("covers: HelpForm")).size() == 1,
+                 qPrintable(LayoutCheck::defects(&window, QStringLiteral("hilfe")).join(QLatin1Char('\n'))));
+        menu->helpForm()->setGeometry(unten);
         menu->helpForm()->m_okButton->click();
         menu->onMainMenuCreditsClicked();
         LayoutCheck::shot(&window, QStringLiteral("mitwirkende"));
         menu->creditsForm()->m_okButton->click();
+        Datenbank::clear();
+    }
+
+    // The save page refusing a name of dots, its message under the name field.
+    void savePageWithItsMessage()
+    {
+        fillGameStore();
+        Game game;
+        Game::setInstance(&game);
+        game.autosaveEnabled = false;
+        game.newGame(testParams());
+        QWidget window;
+        MenuForm *menu = openMenu(window);
+        QVERIFY(menu);
+        menu->onMainMenuSaveClicked();
+        SaveGameForm *save = menu->saveGameForm();
+        QTest::keyClicks(save->m_nameEdit, QStringLiteral(".."));
+        save->m_saveButton->click();
+        QVERIFY(save->m_errorLabel->isVisible());
+        LayoutCheck::shot(&window, QStringLiteral("spiel_speichern"));
+        Game::setInstance(nullptr);
         Datenbank::clear();
     }
 

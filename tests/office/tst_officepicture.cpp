@@ -89,6 +89,44 @@ private slots:
         QCOMPARE(QImage(Paths::data("./office/large/lautsprecher.png")).size(), QSize(604, 188));
     }
 
+    // The desk clock is a picture: it shows no time of day, for a fixed one
+    // reads as a stopped clock. Its display lights only the colon, in the
+    // office and in its hover picture.
+    void deskClockShowsNoFixedTime_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QRect>("uhr");
+        QTest::newRow("small") << QStringLiteral("small") << OfficeSmall::officeRects().uhr;
+        QTest::newRow("medium") << QStringLiteral("medium") << OfficeMedium::officeRects().uhr;
+        QTest::newRow("large") << QStringLiteral("large") << OfficeLarge::officeRects().uhr;
+    }
+    void deskClockShowsNoFixedTime()
+    {
+        QFETCH(QString, size);
+        QFETCH(QRect, uhr);
+        const QString ordner = QStringLiteral("./office/") + size + QLatin1Char('/');
+        const QImage map(Paths::data(ordner + QStringLiteral("itemmap.png")));
+        const QImage background = QImage(Paths::data(ordner + QStringLiteral("background.png"))).copy(uhr);
+        const QImage hover(Paths::data(ordner + QStringLiteral("uhr.png")));
+        QCOMPARE(hover.size(), uhr.size());
+        for (const QImage &bild : {background, hover}) {
+            int uhrPixel = 0, leuchtend = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x) {
+                    if (PickImage::indexAt(map, (uhr.x() + x) / 4, (uhr.y() + y) / 4) != 5)
+                        continue;
+                    ++uhrPixel;
+                    const QColor c = bild.pixelColor(x, y);
+                    if (c.red() > 180 && c.red() - c.green() > 100)
+                        ++leuchtend;
+                }
+            QVERIFY(uhrPixel > 2000);
+            // Two dots of the colon; four lit digits would be far more.
+            QVERIFY2(leuchtend > 0 && leuchtend * 100 < uhrPixel,
+                     qPrintable(QStringLiteral("%1 of %2 clock pixels lit").arg(leuchtend).arg(uhrPixel)));
+        }
+    }
+
     void screenPointsMapToPickPixels()
     {
         QCOMPARE(Office::pickPixel(512, 384, 1024, 768), QPoint(160, 128));

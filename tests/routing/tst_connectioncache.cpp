@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 class TestConnectionCache : public QObject
 {
@@ -27,6 +28,10 @@ private slots:
     void implausibleNumbersRefuseTheFile_data();
     void implausibleNumbersRefuseTheFile();
     void cacheOfAnotherMapIsRecomputed();
+    void keyCoversEveryInput_data();
+    void keyCoversEveryInput();
+    void valuesNoRoadCanGiveAreRecomputed_data();
+    void valuesNoRoadCanGiveAreRecomputed();
     void fileAndStreamReadersAgree_data();
     void fileAndStreamReadersAgree();
     void wrongRootIsRecomputed();
@@ -183,9 +188,9 @@ void TestConnectionCache::fileFormat()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
     // The root names the map the cache was computed from.
-    QCOMPARE(pf->mapChecksum().size(), 64);
+    QCOMPARE(pf->networkKey().size(), 64);
     QCOMPARE(text, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                  "<connections map=\"%1\">\n").arg(QString::fromLatin1(pf->mapChecksum()))
+                                  "<connections map=\"%1\">\n").arg(QString::fromLatin1(pf->networkKey()))
                  + QStringLiteral(
                                   "    <connection from=\"1\" to=\"2\" length=\"66.0000\" toll=\"658.0000\"/>\n"
                                   "    <connection from=\"2\" to=\"1\" length=\"66.0000\" toll=\"658.0000\"/>\n"
@@ -286,10 +291,10 @@ void TestConnectionCache::cacheOfAnotherMapIsRecomputed()
     const QString file = net.path("connections.xml");
     auto first = net.build(file);
     QCOMPARE(first->connections().size(), 12);
-    QCOMPARE(first->cacheMapChecksum(), QByteArray());
+    QCOMPARE(first->cacheKey(), QByteArray());
     DebugLog::Capture log;
     auto same = net.build(file);
-    QCOMPARE(same->cacheMapChecksum(), same->mapChecksum());
+    QCOMPARE(same->cacheKey(), same->networkKey());
     QVERIFY(!log.contains("vorberechnet"));
 
     // The map cut short before the roads to city 3: no route to 3 any more.
@@ -299,10 +304,136 @@ void TestConnectionCache::cacheOfAnotherMapIsRecomputed()
     log.clear();
     auto rebuilt = std::make_unique<PathFinder>(net.stadt, net.maut, cutPath, file);
     QVERIFY(log.contains("vorberechnet"));
-    QVERIFY(rebuilt->mapChecksum() != first->mapChecksum());
+    QVERIFY(rebuilt->networkKey() != first->networkKey());
     float length = 0, toll = 0;
     QVERIFY(first->getConnection(1, 3, length, toll));
     QVERIFY(!rebuilt->getConnection(1, 3, length, toll));
+}
+
+// The lengths and tolls come from the map file, the cities' places and
+// symbols and the toll rates: a change to any of them since the cache was
+// written computes it anew, so that prices agree with the roads driven.
+void TestConnectionCache::keyCoversEveryInput_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("recomputed");
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("a road point moved in the map") << "node" << true;
+    QTest::newRow("a city moved in the database") << "city" << true;
+    QTest::newRow("a city's symbol changed") << "symbol" << true;
+    QTest::newRow("a toll rate changed") << "maut" << true;
+}
+
+void TestConnectionCache::keyCoversEveryInput()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, recomputed);
+    TestNet net;
+    fill(net);
+    const QString file = net.path("connections.xml");
+    auto first = net.build(file);
+    if (change == QLatin1String("node"))
+        net.nodes.replace(QStringLiteral("y=\"10.0000\""), QStringLiteral("y=\"90.0000\""));
+    else if (change == QLatin1String("city"))
+        net.stadt[3].x = 400;
+    else if (change == QLatin1String("symbol"))
+        net.stadt[3].symbol = 12; // a plain road point now
+    else if (change == QLatin1String("maut"))
+        net.maut[1] = 25.0f;
+    DebugLog::Capture log;
+    auto again = net.build(file);
+    QCOMPARE(log.contains("neu berechnet"), recomputed);
+    QCOMPARE(again->networkKey() != first->networkKey(), recomputed);
+    // Written under the new key: the next start reads it.
+    auto next = net.build(file);
+    QCOMPARE(next->searchCount(), 0);
+    QCOMPARE(next->cacheKey(), next->networkKey());
+    QCOMPARE(next->connections(), again->connections());
+    // What is priced is what is driven.
+    int typedPairs = 0;
+    for (const Knotenpunkt *a : again->nodes()) {
+        for (const Knotenpunkt *b : again->nodes()) {
+            if (a == b || !a->type || !b->type)
+                continue;
+            Route r;
+            float length = -1, toll = -1;
+            const bool route = again->computeRoute(a->id, b->id, r);
+            QCOMPARE(again->getConnection(a->id, b->id, length, toll), route);
+            if (!route)
+                continue;
+            ++typedPairs;
+            QCOMPARE(length, float(r.length));
+            QCOMPARE(toll, float(r.toll));
+        }
+    }
+    QCOMPARE(again->connections().size(), typedPairs);
+}
+
+// A cache with the right key is still read as it is: one whose values no
+// road of the network can give is as unreadable as a damaged file.
+void TestConnectionCache::valuesNoRoadCanGiveAreRecomputed_data()
+{
+    // The entry 1 -> 2 gets this length or toll (empty: as computed, 236 km
+    // on the toll-free roads against a straight line of 131.6 km and 358 km
+    // of roads in all), or goes; an entry may be added.
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("toll");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("as computed") << "" << "" << false << "" << true;
+    QTest::newRow("a million times too long") << "236000000.0000" << "" << false << "" << false;
+    QTest::newRow("longer than all roads") << "400.0000" << "" << false << "" << false;
+    QTest::newRow("shorter than the straight line") << "120.0000" << "" << false << "" << false;
+    QTest::newRow("toll beyond all tolls") << "" << "99999.0000" << false << "" << false;
+    QTest::newRow("a pair missing") << "" << "" << true << "" << false;
+    QTest::newRow("a pair without a route") << "" << "" << false
+                                            << "from=\"1\" to=\"4\" length=\"600.0000\" toll=\"0.0000\"" << false;
+    QTest::newRow("a plain road point") << "" << "" << false
+                                        << "from=\"1\" to=\"100\" length=\"67.0000\" toll=\"0.0000\"" << false;
+    QTest::newRow("a node that is not there") << "" << "" << false
+                                              << "from=\"1\" to=\"999\" length=\"67.0000\" toll=\"0.0000\"" << false;
+}
+
+void TestConnectionCache::valuesNoRoadCanGiveAreRecomputed()
+{
+    QFETCH(QString, length);
+    QFETCH(QString, toll);
+    QFETCH(bool, removed);
+    QFETCH(QString, added);
+    QFETCH(bool, fits);
+    TestNet net;
+    fill(net);
+    const QString file = net.path("connections.xml");
+    auto computed = net.build(file);
+    float km = 0, cents = 0;
+    QVERIFY(computed->getConnection(1, 2, km, cents));
+    QCOMPARE(km, 236.0f);
+
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(f.readAll());
+    f.close();
+    const QRegularExpression row(QStringLiteral(" *<connection from=\"1\" to=\"2\" [^\n]*\n"));
+    QVERIFY(text.contains(row));
+    const QString edited = QStringLiteral("    <connection from=\"1\" to=\"2\" length=\"%1\" toll=\"%2\"/>\n")
+        .arg(length.isEmpty() ? QStringLiteral("236.0000") : length,
+             toll.isEmpty() ? QString::number(double(cents), 'f', 4) : toll);
+    text.replace(row, removed ? QString() : edited);
+    if (!added.isEmpty())
+        text.replace(QStringLiteral("</connections>"),
+                     QStringLiteral("    <connection ") + added + QStringLiteral("/>\n</connections>"));
+    net.writeFile(QStringLiteral("connections.xml"), text);
+
+    DebugLog::Capture log;
+    auto again = net.build(file);
+    QCOMPARE(log.contains("passen nicht zum Strassennetz"), !fits);
+    QCOMPARE(log.contains("neu berechnet"), !fits);
+    QCOMPARE(again->connections(), computed->connections());
+    // Rewritten as computed.
+    auto check = net.build();
+    QVERIFY(check->useConnections(file));
+    QCOMPARE(check->connections(), computed->connections());
 }
 
 void TestConnectionCache::fileAndStreamReadersAgree_data()

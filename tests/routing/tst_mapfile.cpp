@@ -25,8 +25,8 @@ private slots:
     void rootCheck_data();
     void rootCheck();
     void malformedDocumentKeepsWhatWasRead();
-    void damagedNumbersEndTheMap_data();
-    void damagedNumbersEndTheMap();
+    void damagedNumbersReadAsZero_data();
+    void damagedNumbersReadAsZero();
 };
 
 void TestMapFile::emptyMapGivesUnconnectedCities()
@@ -260,25 +260,32 @@ void TestMapFile::malformedDocumentKeepsWhatWasRead()
     QCOMPARE(linkIndices(r), (QList<int>{0, 1}));
 }
 
-void TestMapFile::damagedNumbersEndTheMap_data()
+void TestMapFile::damagedNumbersReadAsZero_data()
 {
     QTest::addColumn<QString>("badNode");
     QTest::addColumn<QString>("badLink");
-    QTest::newRow("nan") << R"(<node id="101" x="nan" y="0"/>)" << "";
-    QTest::newRow("infinite") << R"(<node id="101" x="0" y="-inf"/>)" << "";
-    QTest::newRow("beyond float") << R"(<node id="101" x="1e999" y="0"/>)" << "";
-    QTest::newRow("far off the map") << R"(<node id="101" x="0" y="1e30"/>)" << "";
-    QTest::newRow("id no number") << R"(<node id="abc" x="1" y="2"/>)" << "";
-    QTest::newRow("id with a decimal") << R"(<node id="4.5" x="1" y="2"/>)" << "";
-    QTest::newRow("link to no number") << "" << R"(<link from="100" to="zwei"/>)";
+    QTest::addColumn<int>("readId"); // the damaged node's id as read
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::newRow("nan") << R"(<node id="101" x="nan" y="7"/>)" << "" << 101 << 0.0 << 7.0;
+    QTest::newRow("infinite") << R"(<node id="101" x="3" y="-inf"/>)" << "" << 101 << 3.0 << 0.0;
+    QTest::newRow("beyond float") << R"(<node id="101" x="1e999" y="7"/>)" << "" << 101 << 0.0 << 7.0;
+    QTest::newRow("far off the map") << R"(<node id="101" x="3" y="1e30"/>)" << "" << 101 << 3.0 << 0.0;
+    QTest::newRow("id no number") << R"(<node id="abc" x="1" y="2"/>)" << "" << 0 << 1.0 << 2.0;
+    QTest::newRow("id with a decimal") << R"(<node id="4.5" x="1" y="2"/>)" << "" << 0 << 1.0 << 2.0;
+    QTest::newRow("link to no number") << "" << R"(<link from="100" to="zwei"/>)" << -1 << 0.0 << 0.0;
 }
 
-// Like broken markup: the reader stops at the damaged element and keeps
-// what came before it.
-void TestMapFile::damagedNumbersEndTheMap()
+// An unreadable number reads 0 and the reading goes on: the damaged node
+// keeps its other values, every later node and link is there, and a link
+// whose end reads as no node keeps its place in the list.
+void TestMapFile::damagedNumbersReadAsZero()
 {
     QFETCH(QString, badNode);
     QFETCH(QString, badLink);
+    QFETCH(int, readId);
+    QFETCH(double, x);
+    QFETCH(double, y);
     TestNet net;
     net.city(1, 0, 0);
     net.city(2, 10, 0);
@@ -287,11 +294,20 @@ void TestMapFile::damagedNumbersEndTheMap()
 <links><link from="1" to="100"/>%2<link from="100" to="2"/></links></map>)").arg(badNode, badLink));
     PathFinder pf(net.stadt, net.maut, map, QString());
     QVERIFY(pf.node(100));
-    QVERIFY(!pf.node(101));
-    QCOMPARE(bool(pf.node(102)), badNode.isEmpty());
-    QCOMPARE(pf.links().size(), badLink.isEmpty() ? 2 : 1);
-    for (const Knotenpunkt *k : pf.nodes())
-        QVERIFY(std::isfinite(k->x) && std::isfinite(k->y));
+    QVERIFY(pf.node(102));
+    if (readId >= 0) {
+        const Knotenpunkt *k = pf.node(readId);
+        QVERIFY(k);
+        QCOMPARE(k->x, x);
+        QCOMPARE(k->y, y);
+    }
+    QCOMPARE(pf.nodes().size(), badNode.isEmpty() ? 4 : 5);
+    QCOMPARE(pf.links().size(), badLink.isEmpty() ? 2 : 3);
+    if (!badLink.isEmpty())
+        QVERIFY(!pf.links().at(1)->usable());
+    Route r;
+    QVERIFY(pf.computeRoute(1, 2, r));
+    QCOMPARE(linkIndices(r), (QList<int>{0, badLink.isEmpty() ? 1 : 2}));
 }
 
 VELKOR_TEST_MAIN(TestMapFile)

@@ -3,13 +3,18 @@
 #include "core/tst_game_fixture.h"
 
 #include "platform/debuglog.h"
+#include "platform/locale.h"
 #include "platform/paths.h"
 #include "platform/winrand.h"
 #include "routing/pathfinder.h"
 #include "web/admigs.h"
+#include "web/admigsform.h"
+#include "web/admigskontingentform.h"
 #include "web/charterboerse.h"
 #include "web/zugfrachtform.h"
 
+#include <QImage>
+#include <QtMath>
 #include <memory>
 
 // The charter broker's offers and bookings and the permits office's
@@ -20,6 +25,55 @@ class TestCharterAdmigs : public QObject
 
     std::unique_ptr<PathFinder> pf;
     std::unique_ptr<Game> g;
+
+    static QString kontostandText(const Game &spiel)
+    {
+        return QStringLiteral("aktueller Geschäftskontostand: ") + spiel.geschaeftsbank.getKontostandText();
+    }
+
+    static double leuchtdichte(QRgb c)
+    {
+        auto kanal = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : qPow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * kanal(qRed(c)) + 0.7152 * kanal(qGreen(c)) + 0.0722 * kanal(qBlue(c));
+    }
+
+    // The contrast of a button's lettering against its own picture: the
+    // button drawn with and without its text; where they differ is the
+    // lettering. Its most distinct pixel gives the text colour, the mean of
+    // the picture behind the lettering the background.
+    static double kontrast(QPushButton *b)
+    {
+        const QString text = b->text();
+        const QImage mit = b->grab().toImage();
+        b->setText(QString());
+        const QImage ohne = b->grab().toImage();
+        b->setText(text);
+        QRect schrift;
+        double textL = 0, abstand = -1;
+        for (int y = 0; y < mit.height(); ++y)
+            for (int x = 0; x < mit.width(); ++x) {
+                if (mit.pixel(x, y) == ohne.pixel(x, y))
+                    continue;
+                schrift |= QRect(x, y, 1, 1);
+                const double a = leuchtdichte(mit.pixel(x, y));
+                const double d = qAbs(a - leuchtdichte(ohne.pixel(x, y)));
+                if (d > abstand) {
+                    abstand = d;
+                    textL = a;
+                }
+            }
+        if (schrift.isEmpty())
+            return 1.0;
+        double grund = 0;
+        for (int y = schrift.top(); y <= schrift.bottom(); ++y)
+            for (int x = schrift.left(); x <= schrift.right(); ++x)
+                grund += leuchtdichte(ohne.pixel(x, y));
+        grund /= schrift.width() * schrift.height();
+        return (qMax(textL, grund) + 0.05) / (qMin(textL, grund) + 0.05);
+    }
 
     int bahnPaar(int *nach, float *km)
     {
@@ -172,6 +226,58 @@ private slots:
         QCOMPARE(g->ablage.genehmigungbriefe.size(), 1);
         QCOMPARE(g->geschaeftsbank.kontostand, stand - cents);
         QCOMPARE(g->rechnungswesen.variableKosten.last().betrag, cents);
+    }
+
+    // The page after a permit and a quota purchase: the balance it shows is
+    // the account's after each booking, and each amount carries its unit once.
+    void permitsPageAfterPurchases()
+    {
+        int nach = -1;
+        float km = 0;
+        const int von = bahnPaar(&nach, &km);
+        AdmigsForm f;
+        AdmigsKontingentForm k;
+        QCOMPARE(k.m_kontostandLabel->text(), kontostandText(*g));
+        f.m_startComboBox->setCurrentIndex(f.m_startComboBox->findData(von));
+        f.m_zielComboBox->setCurrentIndex(f.m_zielComboBox->findData(nach));
+        f.m_bisDateEdit->setDate(g->datum.addDays(2));
+        QVERIFY(f.m_sendButton->isEnabled());
+        QCOMPARE(f.m_costLineEdit->text(), GermanLocale::amount(f.kosten));
+        QCOMPARE(f.label_16->text(), QStringLiteral("EUR"));
+        const int stand = g->geschaeftsbank.kontostand;
+        f.m_sendButton->click();
+        QCOMPARE(g->geschaeftsbank.kontostand, stand - f.kosten);
+        QCOMPARE(k.m_kontostandLabel->text(), kontostandText(*g));
+
+        k.m_samstagSpinBox->setValue(1);
+        QCOMPARE(k.m_costLineEdit->text(), QStringLiteral("80,00"));
+        QCOMPARE(k.label_4->text(), QStringLiteral("EUR"));
+        k.m_buyButton->click();
+        QCOMPARE(k.m_costLineEdit->text(), QStringLiteral("0,00"));
+        QCOMPARE(k.m_kontostandLabel->text(), kontostandText(*g));
+        // Bookings of the running game too.
+        g->geschaeftsbank.credit(QStringLiteral("Frachterlös"), 12345);
+        QCOMPARE(k.m_kontostandLabel->text(), kontostandText(*g));
+    }
+
+    // The lettering of both buttons reads in both states the player meets
+    // them in, as on the other sites: at least 4.5 : 1 against the button
+    // while it can be pressed, 3 : 1 while it is greyed out.
+    void buttonsReadInEveryState()
+    {
+        AdmigsForm f;
+        AdmigsKontingentForm k;
+        for (QWidget *w : {static_cast<QWidget *>(&f), static_cast<QWidget *>(&k)}) {
+            w->ensurePolished();
+            w->resize(w->sizeHint().expandedTo(QSize(400, 226)));
+        }
+        for (QPushButton *b : {f.m_sendButton, k.m_buyButton}) {
+            for (bool an : {false, true}) {
+                b->setEnabled(an);
+                const double c = kontrast(b);
+                QVERIFY2(c >= (an ? 4.5 : 3.0), qPrintable(QStringLiteral("%1 %2: %3 : 1").arg(b->text(), an ? "enabled" : "disabled").arg(c)));
+            }
+        }
     }
 
     void quotasNeedTheBalance()

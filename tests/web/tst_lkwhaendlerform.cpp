@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(g->geschaeftsbank.kontostand, 20000000 - 5000000);
     }
 
-    void leasingPageSortsByText()
+    void leasingPageSortsByAmount()
     {
         g->lkwHaendler.angebote = {testAngebot(Zug, 0, 10000000, g->datum, 2027)};
         LkwHaendlerForm h;
@@ -241,9 +241,11 @@ private slots:
         QStringList texte;
         for (int i = 0; i < l->m_tableWidget->rowCount(); ++i)
             texte << l->m_tableWidget->item(i, 0)->text();
-        QCOMPARE(texte, (QStringList{"10000,00", "15000,00", "20000,00", "25000,00", "5000,00"}));
-        QCOMPARE(l->m_tableWidget->item(0, 1)->text(), QStringLiteral("972,22"));
+        QCOMPARE(texte, (QStringList{"5000,00", "10000,00", "15000,00", "20000,00", "25000,00"}));
+        QCOMPARE(l->m_tableWidget->currentRow(), 0);
+        QCOMPARE(l->m_tableWidget->item(1, 1)->text(), QStringLiteral("972,22"));
         QVERIFY(l->m_leasenButton->isEnabled());
+        l->m_tableWidget->setCurrentCell(1, 0);
         l->m_leasenButton->click();
         const Lkw &lkw = g->fuhrpark.lkws.first();
         QCOMPARE(g->geschaeftsbank.dauerauftraege[lkw.leasingId].betrag, 97222);

@@ -27,6 +27,8 @@
 #include "web/lkwverkaufenform.h"
 
 #include <QAbstractItemView>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QWebFrame>
 #include "web/webpage.h"
 #include <QDir>
@@ -146,6 +148,49 @@ private slots:
         shot(fenster, QStringLiteral("lkwhaendler_kauf"));
         h->gekauftForm->m_okButton->click();
         QCOMPARE(h->m_stackedWidget->currentIndex(), int(LkwHaendlerForm::Uebersicht));
+
+        // The type with the longest name: the detail's title reads whole.
+        {
+            int lang = -1;
+            QString titel;
+            for (auto it = Datenbank::lkwtyp.constBegin(); it != Datenbank::lkwtyp.constEnd(); ++it) {
+                const QString t = Datenbank::lkwkategorie.value(it->kategorie) + QLatin1Char(' ') + it->name;
+                if (t.size() > titel.size()) {
+                    titel = t;
+                    lang = it.key();
+                }
+            }
+            QVERIFY(lang >= 0);
+            LkwAngebot a;
+            a.lkwTypId = lang;
+            a.baujahr = g->datum.year();
+            a.preis = 8390000;
+            a.angebotsDatum = g->datum;
+            g->lkwHaendler.angebote.append(a);
+            emit g->lkwHaendler.dataChanged();
+            const int kategorie = Datenbank::lkwtyp.value(lang).kategorie;
+            h->uebersichtForm->m_lkwAuswahlCombo->setCurrentIndex(kategorie + 1);
+            QListWidget *liste = h->uebersichtForm->m_lkwListWidget;
+            for (int i = 0; i < liste->count(); ++i)
+                if (liste->item(i)->data(Qt::UserRole).toInt() == g->lkwHaendler.angebote.size() - 1)
+                    liste->setCurrentRow(i);
+            h->uebersichtForm->m_showButton->click();
+            QCOMPARE(h->m_stackedWidget->currentIndex(), int(LkwHaendlerForm::Detail));
+            QCOMPARE(h->detailForm->m_categoryLabel->text(), titel);
+            shot(fenster, QStringLiteral("lkwhaendler_detail_langer_name"));
+            // Leasing it: the amounts in ascending order, the first current.
+            h->detailForm->m_leasenButton->click();
+            QTableWidget *t = h->leasingForm->m_tableWidget;
+            QStringList anzahlungen;
+            for (int i = 0; i < t->rowCount(); ++i)
+                anzahlungen << t->item(i, 0)->text();
+            QCOMPARE(anzahlungen, (QStringList{"4195,00", "8390,00", "12585,00", "16780,00", "20975,00"}));
+            QCOMPARE(t->currentRow(), 0);
+            shot(fenster, QStringLiteral("lkwhaendler_leasing_langer_name"));
+            h->leasingForm->m_backButton->click();
+            g->lkwHaendler.angebote.removeLast();
+            emit g->lkwHaendler.dataChanged();
+        }
 
         // A semitrailer leased.
         oeffne(h, LkwKategorie::Auflieger);

@@ -234,11 +234,17 @@ private slots:
         k->m_samstagSpinBox->setValue(2);
         QVERIFY(k->m_buyButton->isEnabled());
         shot(desk->browserWindow, QStringLiteral("admigs"));
-        f->m_sendButton->click();
-        QCOMPARE(g->fuhrpark.genehmigungen.size(), 1);
         const int sa = g->fuhrpark.samstagGenehmigungen;
         k->m_buyButton->click();
         QCOMPARE(g->fuhrpark.samstagGenehmigungen, sa + 2);
+        f->m_sendButton->click();
+        QCOMPARE(g->fuhrpark.genehmigungen.size(), 1);
+        // After both purchases: the balance shown is the account's, the
+        // amount carries its unit once (in the label beside it).
+        QCOMPARE(k->m_kontostandLabel->text(),
+                 QStringLiteral("aktueller Geschäftskontostand: ") + g->geschaeftsbank.getKontostandText());
+        QCOMPARE(k->m_costLineEdit->text(), QStringLiteral("0,00"));
+        shot(desk->browserWindow, QStringLiteral("admigs_nach_kauf"));
     }
 
     void companyWebsite()

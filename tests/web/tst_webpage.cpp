@@ -2,10 +2,12 @@
 
 #include "platform/paths.h"
 #include "platform/textio.h"
+#include "web/admigsform.h"
+#include "web/admigskontingentform.h"
+#include "web/admigswebpage.h"
 #include "web/frachtboersewebpage.h"
 #include "web/rarurozezwebpage.h"
 #include "web/scriptsurface.h"
-#include "web/sitefiles.h"
 #include "web/webpage.h"
 #include "web/webstartseiteform.h"
 #include "orders/frachtboerseform.h"
@@ -59,7 +61,6 @@ private:
         const QString path = dir.path() + QLatin1Char('/') + rel;
         QDir().mkpath(QFileInfo(path).path());
         QVERIFY(TextIO::writeUtf8(path, html));
-        SiteFiles::trust(html.toUtf8());
     }
 
     static bool waitLoaded(QWebPage *page)
@@ -244,25 +245,60 @@ private slots:
         local->deleteLater();
     }
 
-    // Scripts that never end, in pages the game does not ship: the pages
-    // are refused, so nothing hangs (the engine has no way to stop them).
-    void foreignScriptsNeverRun_data()
+    // With the site files loaded whatever their bytes, the folder is the
+    // whole protection: nothing outside it is fetched, however it is named.
+    void filesOutsideTheFolderNeverLoad_data()
+    {
+        QTest::addColumn<QString>("url");
+        const QString root = QUrl::fromLocalFile(dir.path()).toString();
+        QTest::newRow("absolute path") << root + "/draussen.htm";
+        QTest::newRow("dot-dot") << root + "/websites/site/../../draussen.htm";
+        QTest::newRow("symlinked file") << root + "/websites/site/verweis.htm";
+        QTest::newRow("symlinked folder") << root + "/websites/site/ordner/draussen.htm";
+    }
+    void filesOutsideTheFolderNeverLoad()
+    {
+        QFETCH(QString, url);
+        const QString site = dir.path() + QStringLiteral("/websites/site/");
+        QFile::link(dir.path() + QStringLiteral("/draussen.htm"), site + QStringLiteral("verweis.htm"));
+        QFile::link(dir.path(), site + QStringLiteral("ordner"));
+        write(QStringLiteral("websites/site/leer.htm"), QStringLiteral("<html><body>leer</body></html>"));
+        ProbePage page(QStringLiteral("./websites/site/leer.htm"));
+        QVERIFY(waitLoaded(&page));
+        QNetworkReply *reply = page.networkAccessManager()->get(QNetworkRequest(QUrl(url)));
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || done.wait(2000));
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+        QVERIFY(!reply->readAll().contains("sahApp"));
+        reply->deleteLater();
+        // Nor as the page itself.
+        page.mainFrame()->setUrl(QUrl(url));
+        QTest::qWait(200);
+        QVERIFY(!page.mainFrame()->toHtml().contains(QStringLiteral("sahApp")));
+        QFile::remove(site + QStringLiteral("verweis.htm"));
+        QFile::remove(site + QStringLiteral("ordner"));
+    }
+
+    // The site files are data: a page the game did not ship runs its
+    // scripts wherever they sit (the engine could not stop one that never
+    // ends; the shipped pages hold none).
+    void unshippedScriptsRun_data()
     {
         QTest::addColumn<QString>("body");
-        QTest::newRow("while the page loads") << QStringLiteral("<script>for(;;){}</script>");
-        QTest::newRow("onload") << QStringLiteral("<body onload=\"for(;;){}\">x</body>");
-        QTest::newRow("from a timer") << QStringLiteral("<script>setTimeout(function(){ while (true) {} }, 1);</script>");
-        QTest::newRow("in a frame of a shipped page") << QStringLiteral("frame");
+        QTest::newRow("while the page loads") << QStringLiteral("<script>window.lief = 1;</script>");
+        QTest::newRow("onload") << QStringLiteral("<body onload=\"window.lief = 1;\">x</body>");
+        QTest::newRow("from a timer") << QStringLiteral("<script>setTimeout(function(){ window.lief = 1; }, 1);</script>");
+        QTest::newRow("in a frame of a site page") << QStringLiteral("frame");
     }
-    void foreignScriptsNeverRun()
+    void unshippedScriptsRun()
     {
         QFETCH(QString, body);
         static int n = 0;
-        const QString rel = QStringLiteral("websites/site/endlos_%1.htm").arg(++n);
+        const QString rel = QStringLiteral("websites/site/fremd_%1.htm").arg(++n);
         const QString path = dir.path() + QLatin1Char('/') + rel;
         QString start = rel;
         if (body == QLatin1String("frame")) {
-            QVERIFY(TextIO::writeUtf8(path, QStringLiteral("<script>for(;;){}</script>")));
+            QVERIFY(TextIO::writeUtf8(path, QStringLiteral("<script>window.lief = 1;</script>")));
             start = QStringLiteral("websites/site/mitrahmen.htm");
             write(start, QStringLiteral("<html><body><iframe src=\"%1\"></iframe></body></html>")
                              .arg(QFileInfo(path).fileName()));
@@ -271,26 +307,35 @@ private slots:
         }
         ProbePage page(QStringLiteral("./") + start);
         QVERIFY(waitLoaded(&page));
-        QTest::qWait(50);
-        QVERIFY(!page.mainFrame()->toHtml().contains(QStringLiteral("for(;;)")));
-        // The page still answers.
-        QCOMPARE(page.mainFrame()->evaluateJavaScript(QStringLiteral("1 + 1")).toInt(), 2);
+        QWebFrame *f = page.mainFrame();
+        if (body == QLatin1String("frame")) {
+            QCOMPARE(f->childFrames().size(), 1);
+            f = f->childFrames().first();
+        }
+        QTRY_COMPARE(f->evaluateJavaScript(QStringLiteral("window.lief")).toInt(), 1);
     }
 
-    // A shipped page changed on disk is no longer one the game ships.
-    void changedPageIsRefused()
+    // A shipped page changed on disk (here translated) loads as it now
+    // reads and shows its forms.
+    void changedPageLoads()
     {
-        write(QStringLiteral("websites/site/geaendert.htm"), QStringLiteral("<html><body>heil</body></html>"));
-        {
-            ProbePage page(QStringLiteral("./websites/site/geaendert.htm"));
-            QVERIFY(waitLoaded(&page));
-            QVERIFY(page.mainFrame()->toPlainText().contains(QStringLiteral("heil")));
-        }
-        QVERIFY(TextIO::writeUtf8(dir.path() + QStringLiteral("/websites/site/geaendert.htm"),
-                                  QStringLiteral("<html><body>kaputt<script>while(1);</script></body></html>")));
-        ProbePage page(QStringLiteral("./websites/site/geaendert.htm"));
-        QVERIFY(waitLoaded(&page));
-        QVERIFY(!page.mainFrame()->toPlainText().contains(QStringLiteral("kaputt")));
+        QString html;
+        QVERIFY(TextIO::readUtf8(oldRoot + QStringLiteral("/websites/admigs/index.htm"), &html));
+        QVERIFY(html.contains(QStringLiteral("<h2>Großraum- und Schwertransporte</h2>")));
+        html.replace(QStringLiteral("Großraum- und Schwertransporte"), QStringLiteral("Oversize and heavy transports"));
+        write(QStringLiteral("websites/admigs/index.htm"), html);
+        QWebView view;
+        auto *page = new AdmigsWebPage;
+        page->setParent(&view);
+        QSignalSpy loaded(page, &QWebPage::loadFinished);
+        view.setPage(page);
+        view.resize(1000, 700);
+        view.show();
+        QVERIFY(loaded.count() > 0 || loaded.wait(5000));
+        QVERIFY2(page->mainFrame()->toPlainText().contains(QStringLiteral("Oversize and heavy transports")),
+                 qPrintable(page->mainFrame()->toPlainText()));
+        QTRY_VERIFY(view.findChild<AdmigsForm *>());
+        QTRY_VERIFY(view.findChild<AdmigsKontingentForm *>());
     }
 
     // Class ids are the form names, matched exactly; the engine gets each

@@ -357,7 +357,7 @@ write("lottogewinn.htm", brief(
      "Ihr Gewinn beträgt <b>#BETRAG EUR</b> und wird Ihrem Privatkonto gutgeschrieben."],
     "Mit glücklichen Grüßen", "Ihre Sternenglück Lotterie", "Arial"))
 write("reisegewinn.htm", brief(
-    "Sonnenweit Reisen", AMT_ADRESSE, "Hamburg, #DATUM", "Sie haben gewonnen: #REISE_NAME", "#ANREDE,",
+    "Sonnenwind Reisen", AMT_ADRESSE, "Hamburg, #DATUM", "Sie haben gewonnen: #REISE_NAME", "#ANREDE,",
     # The trip's poster floats beside the text: above it, it would push the
     # letter past its sheet.
     ['<img src="../websites/reisebuero/reise_buttons/#BILD" width="96" align="left">'
@@ -365,15 +365,15 @@ write("reisegewinn.htm", brief(
      "über #DAUER Tage im Wert von #PREIS EUR.",
      "Reisezeitraum: #1DATUM bis #2DATUM. Hinreise am #3DATUM, Rückreise am #4DATUM.",
      "Bitte lösen Sie Ihren Gewinn bis zum #VERFALL_DATUM in unserem Reisebüro ein."],
-    "Gute Reise wünscht Ihnen", "Ihr Team von Sonnenweit Reisen", "Arial"))
+    "Gute Reise wünscht Ihnen", "Ihr Team von Sonnenwind Reisen", "Arial"))
 write("werbung_reisebuero.htm", brief(
-    "Sonnenweit Reisen", "#SPIELER_ANREDE#SPIELER_VORNAME #SPIELER_NACHNAME<br>#SPIELER_STADT",
+    "Sonnenwind Reisen", "#SPIELER_ANREDE#SPIELER_VORNAME #SPIELER_NACHNAME<br>#SPIELER_STADT",
     "Hamburg, #DATUM", "Zeit für eine Pause?", "Hallo #SPIELER_ANREDE#SPIELER_NACHNAME,",
     ['<img src="../websites/reisebuero/reise_buttons/#BILD" width="150">',
      "wer hart arbeitet, hat sich Erholung verdient. Entdecken Sie unsere Städtereisen und Urlaubsziele am Meer – "
      "bequem zu buchen auf unserer Internetseite.",
      "Ein erholter Chef führt sein Unternehmen besser!"],
-    "Sonnige Grüße", "Ihr Team von Sonnenweit Reisen", "Arial"))
+    "Sonnige Grüße", "Ihr Team von Sonnenwind Reisen", "Arial"))
 for name, bank, text, schrift in (
         ("werbung_PARCbank.htm", "PARC Bank",
          "für Investitionen in Ihren Fuhrpark bieten wir Ihnen einen Geschäftskredit über <b>#SUMME EUR</b> mit "

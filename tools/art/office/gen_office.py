@@ -135,15 +135,53 @@ def certificate(x, y, w, h):
     return o
 
 
+# Seven segments of a digit in a box of 1 x 2 units: (x, y, w, h), horizontal
+# ones first (top, middle, bottom), then the verticals.
+SEGMENTS = [(0.1, 0, 0.8, 0), (0.1, 1, 0.8, 0), (0.1, 2, 0.8, 0),
+            (0, 0.1, 0, 0.8), (1, 0.1, 0, 0.8), (0, 1.1, 0, 0.8), (1, 1.1, 0, 0.8)]
+
+
+def clock_face(dx, dy, dw, dh):
+    """The LED display of the desk clock. It shows no time of day: the game's
+    time is on the wall clock's panel, and a fixed reading on the picture
+    looks like a stopped clock. The digits are the unlit segments, only the
+    colon glows."""
+    parts = []
+    pad = dh * 0.2
+    digit_h = dh - 2 * pad
+    digit_w = digit_h * 0.5
+    gap = digit_w * 0.35
+    colon = digit_w * 0.5
+    total = 4 * digit_w + 2 * gap + colon + 2 * gap
+    scale = min(1.0, (dw - 2 * pad) / total)
+    digit_w, digit_h, gap, colon = digit_w * scale, digit_h * scale, gap * scale, colon * scale
+    total *= scale
+    t = max(1.5, digit_h * 0.11)
+    left = dx + (dw - total) / 2
+    top = dy + (dh - digit_h) / 2
+    unit = digit_h / 2
+    xs = [left, left + digit_w + gap, left + 2 * digit_w + 3 * gap + colon, left + 3 * digit_w + 4 * gap + colon]
+    for x0 in xs:
+        for sx, sy, sw_, sh in SEGMENTS:
+            px, py = x0 + sx * digit_w, top + sy * unit
+            if sh == 0:
+                parts.append(rect(px, py - t / 2, sw_ * digit_w, t, "#2e120f", rx=t / 2, stroke="none"))
+            else:
+                parts.append(rect(px - t / 2, py, t, sh * unit, "#2e120f", rx=t / 2, stroke="none"))
+    cx = left + 2 * digit_w + 2 * gap + colon / 2
+    for cy in (top + digit_h * 0.3, top + digit_h * 0.7):
+        parts.append(ellipse(cx, cy, t * 0.8, t * 0.8, "#ff3b2f", stroke="none"))
+    return parts
+
+
 def desk_clock(x, y, w, h):
     o = Obj()
     o.add(shadow(x + w / 2, y + h - 2, w * 0.48, 6))
     body = [(x + 6, y + 10), (x + w - 6, y + 10), (x + w - 2, y + h - 8), (x + 2, y + h - 8)]
     o.add(poly(body, PLASTIC_DARK[1]), ("poly", *[c for p in body for c in p]))
     o.add(rect(x + 14, y + 20, w - 28, h - 44, "#1a0d0b", rx=6, sw=2))
-    size = min((w - 28) / 3.2, (h - 44) * 0.9)
-    o.add(text(x + w / 2, y + 20 + (h - 44) / 2 + size * 0.36, "08:00", int(size), "#ff3b2f", "bold",
-               family="DejaVu Sans Mono"))
+    for part in clock_face(x + 14, y + 20, w - 28, h - 44):
+        o.add(part)
     o.add(rect(x + 4, y + h - 12, w - 8, 8, PLASTIC_DARK[2], rx=3, sw=2))
     o.add(rect(x + w - 34, y + 4, 18, 8, METAL[1], rx=2, sw=1.5))
     return o
