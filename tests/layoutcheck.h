@@ -58,10 +58,6 @@ inline const QList<Accepted> &accepted()
         // The fleet overview shows all 21 attributes of every vehicle; no
         // window at 1280 pixels holds them, the player scrolls to the right.
         { "*", "m_fuhrparkTable", "21 columns scroll sideways by design" },
-        // The dispatch window sets the vehicles (seven columns) beside the
-        // open shipments in its lower half; the splitter between them gives
-        // either table the room it needs.
-        { "disposition", "m_gespannTable", "shares the lower half with the shipments by a splitter" },
     };
     return list;
 }
@@ -77,8 +73,9 @@ inline const QList<Accepted> &cellsChecked()
         { "*", "m_sattelzugTable", "articulated road trains" },
         { "*", "m_fahrzeugeTable", "road trains and their drivers" },
         { "*", "m_gespannTable", "road trains and their dispatchers" },
-        { "*", "m_buyTable", "offers of the freight exchange" },
         { "*", "m_personalTable", "the staff" },
+        { "*", "m_tourplanTable", "a road train's tour plan" },
+        { "*", "m_sendungenTable", "open shipments" },
     };
     return list;
 }
@@ -458,10 +455,16 @@ inline void checkCells(QTableView *t, QStringList &out)
             bool cut = textWidth(fm, text) + 2 * rand + icon > t->columnWidth(c);
             int need = textWidth(fm, text) + 2 * rand + icon;
             if (cut && t->wordWrap()) {
-                const int room = t->columnWidth(c) - 2 * rand - icon;
+                // The grid line takes a pixel of the cell.
+                const int room = t->columnWidth(c) - 2 * rand - icon - (t->showGrid() ? 1 : 0);
                 const QRect lines = fm.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
-                cut = lines.width() > room || lines.height() > t->rowHeight(r);
-                need = lines.width() + 2 * rand + icon;
+                // A word wider than the room is broken inside or cut.
+                int word = 0;
+                static const QRegularExpression bruch(QStringLiteral("(?<=\\S)\\s+|(?<=\\p{L}-)(?=\\p{L})"));
+                for (const QString &teil : text.split(bruch, Qt::SkipEmptyParts))
+                    word = qMax(word, fm.horizontalAdvance(teil));
+                cut = word > room || lines.width() > room || lines.height() > t->rowHeight(r);
+                need = qMax(word, lines.width()) + 2 * rand + icon + (t->showGrid() ? 1 : 0);
             }
             if (cut)
                 out << QStringLiteral("cut: %1 cell %2,%3 \"%4\" needs %5 px, has %6")

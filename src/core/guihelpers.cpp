@@ -9,7 +9,10 @@
 #include <QTreeView>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 #include <cmath>
 
@@ -103,6 +106,17 @@ public:
         v->viewport()->installEventFilter(this);
     }
 
+    // Keeps the sort arrow's room on the sorted column only; the arrow
+    // moves with the player's click, and the columns follow it.
+    void setCompact()
+    {
+        if (m_compact)
+            return;
+        m_compact = true;
+        if (QHeaderView *h = header())
+            connect(h, &QHeaderView::sortIndicatorChanged, this, [this] { fit(); });
+    }
+
     // The column that takes the room the others leave (-1: none), and
     // whether the columns are sized to their contents first or keep their
     // widths.
@@ -134,17 +148,125 @@ public:
     }
 
 private:
+    QHeaderView *header() const
+    {
+        if (auto *t = qobject_cast<QTableView *>(m_view))
+            return t->horizontalHeader();
+        if (auto *t = qobject_cast<QTreeView *>(m_view))
+            return t->header();
+        return nullptr;
+    }
+
+    // The header's own size hint reserves the sort arrow's room on every
+    // column; a compact column reserves it only where the arrow is.
+    static int headerNeed(QHeaderView *h, int c)
+    {
+        QStyleOptionHeader opt;
+        opt.initFrom(h);
+        opt.section = c;
+        opt.orientation = Qt::Horizontal;
+        opt.text = h->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        opt.fontMetrics = h->fontMetrics();
+        const QVariant f = h->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
+        if (f.isValid())
+            opt.fontMetrics = QFontMetrics(f.value<QFont>());
+        int w = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
+        if (h->isSortIndicatorShown() && h->sortIndicatorSection() == c) {
+            const int hoehe = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).height();
+            w += hoehe + h->style()->pixelMetric(QStyle::PM_HeaderMargin, &opt, h);
+        }
+        return w;
+    }
+
+    // The width the longest word of a column's cells needs, with the cell's
+    // margins and icon: a wrapped cell breaks between words and no narrower.
+    static int longestWord(QTableView *t, int c)
+    {
+        QAbstractItemModel *m = t->model();
+        const int rand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        const int rows = qMin(m->rowCount(t->rootIndex()), 1000);
+        int w = 0;
+        for (int r = 0; r < rows; ++r) {
+            const QModelIndex i = m->index(r, c, t->rootIndex());
+            const QString text = i.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant f = i.data(Qt::FontRole);
+            const QFontMetrics fm(f.isValid() ? f.value<QFont>() : t->font());
+            int wort = 0;
+            // Lines break at blanks after a word and after a hyphen within
+            // one; blanks ahead of the first word stay on its line.
+            static const QRegularExpression bruch(QStringLiteral("(?<=\\S)\\s+|(?<=\\p{L}-)(?=\\p{L})"));
+            for (const QString &teil : text.split(bruch, Qt::SkipEmptyParts))
+                wort = qMax(wort, fm.horizontalAdvance(teil));
+            const int icon = i.data(Qt::DecorationRole).isNull() ? 0 : t->iconSize().width() + rand;
+            // (a pixel for the grid line, one for the text's rounding)
+            w = qMax(w, wort + rand + icon + 2);
+        }
+        return w;
+    }
+
+    // Columns as wide as their whole texts on one line where the view has
+    // the room; where it has not, the widest columns give first, down to
+    // their longest word, and their cells wrap onto more lines.
+    void fitCompact(QTableView *t, QHeaderView *h)
+    {
+        const int n = h->count();
+        QVector<int> voll(n, 0), knapp(n, 0);
+        for (int c = 0; c < n; ++c) {
+            if (h->isSectionHidden(c))
+                continue;
+            voll[c] = qMax(static_cast<QAbstractItemView *>(t)->sizeHintForColumn(c), headerNeed(h, c));
+            knapp[c] = t->wordWrap() ? qMin(voll[c], qMax(headerNeed(h, c), longestWord(t, c))) : voll[c];
+        }
+        m_voll = 0;
+        m_knapp = 0;
+        for (int c = 0; c < n; ++c) {
+            m_voll += voll[c];
+            m_knapp += knapp[c];
+        }
+        int excess = m_voll - m_view->viewport()->width();
+        // The widest column that can still give gives a pixel, one at a time.
+        while (excess > 0) {
+            int breit = -1;
+            for (int c = 0; c < n; ++c)
+                if (voll[c] > knapp[c] && (breit == -1 || voll[c] > voll[breit]))
+                    breit = c;
+            if (breit == -1)
+                break;
+            --voll[breit];
+            --excess;
+        }
+        const bool stretch = h->stretchLastSection();
+        if (stretch)
+            h->setStretchLastSection(false);
+        for (int c = 0; c < n; ++c)
+            if (!h->isSectionHidden(c))
+                h->resizeSection(c, voll[c]);
+        if (stretch)
+            h->setStretchLastSection(true);
+        if (t->wordWrap())
+            t->resizeRowsToContents();
+    }
+
+public:
+    int m_voll = 0;    // the columns' width with every text on one line
+    int m_knapp = 0;   // the least width, wrapped between words
+
+private:
     void fitOnce()
     {
-        QHeaderView *h = nullptr;
+        QHeaderView *h = header();
         if (auto *t = qobject_cast<QTableView *>(m_view)) {
-            h = t->horizontalHeader();
+            if (m_compact && h && h->model()) {
+                fitCompact(t, h);
+                return;
+            }
             if (m_contents)
                 t->resizeColumnsToContents();
         } else if (auto *t = qobject_cast<QTreeView *>(m_view)) {
-            h = t->header();
             if (m_contents)
-                for (int c = 0; c < h->count(); ++c)
+                for (int c = 0; h && c < h->count(); ++c)
                     t->resizeColumnToContents(c);
         }
         if (!h || h->count() == 0)
@@ -213,14 +335,11 @@ private:
 
     QAbstractItemView *m_view;
     bool m_busy = false;
+    bool m_compact = false;
     int m_fill = -1;
     bool m_contents = true;
     int m_base = -1;
 };
-
-} // namespace
-
-namespace {
 
 ColumnFitter *fitterOf(QAbstractItemView *view)
 {
@@ -243,6 +362,19 @@ void spanColumnsOverView(QAbstractItemView *view, int fillColumn, bool toContent
     ColumnFitter *f = fitterOf(view);
     f->setFill(fillColumn, toContents);
     f->fit();
+}
+
+void fitColumnsCompact(QAbstractItemView *view)
+{
+    ColumnFitter *f = fitterOf(view);
+    f->setCompact();
+    f->fit();
+}
+
+QPair<int, int> compactColumnWidths(QAbstractItemView *view)
+{
+    const ColumnFitter *f = fitterOf(view);
+    return qMakePair(f->m_voll, f->m_knapp);
 }
 
 void setElidedText(QLabel *label, const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPair>
 #include <QString>
 
 class QAbstractItemView;
@@ -33,6 +34,12 @@ bool loadStyleSheet(const QString &path, QWidget *w = nullptr);
 // those from the columns' margins, so that a table whose texts fit never
 // scrolls sideways in its own window. For tables and trees.
 void fitColumnsToView(QAbstractItemView *view);
+// The same for a view whose columns must be narrow: a column leaves room
+// for the header's sort arrow only while it is the sorted one.
+void fitColumnsCompact(QAbstractItemView *view);
+// What the columns of such a view need at the last fit: with every text on
+// one line, and at least (texts wrapped between words).
+QPair<int, int> compactColumnWidths(QAbstractItemView *view);
 
 // As fitColumnsToView, and the room the columns leave in the view goes to
 // fillColumn, so that the header spans the whole view and does not end in

@@ -6,6 +6,7 @@
 #include "dispatch/dispoform.h"
 
 #include "core/game.h"
+#include "core/guihelpers.h"
 #include "dispatch/dispocharterform.h"
 #include "dispatch/dispokundeform.h"
 #include "dispatch/dispolagerform.h"
@@ -14,6 +15,7 @@
 #include "office/officeresources.h"
 #include "orders/simplemessagebox.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
 
@@ -26,6 +28,8 @@ DispoForm::DispoForm(QWidget *parent) : QFrame(parent)
     m_gespannTable->setIconSize(QSize(32, 16));
     // The remarks take what the tour plan's columns leave of the width.
     m_tourplanTable->horizontalHeader()->setStretchLastSection(true);
+    // The lower half is shared anew whenever its splitter changes size.
+    splitter->installEventFilter(this);
 
     kundeForm = new DispoKundeForm(this);
     lagerForm = new DispoLagerForm(this);
@@ -149,6 +153,40 @@ void DispoForm::refresh()
     planung.checkKapazitaet();
     updateTourplanTable();
     updateTourplanButtons();
+    teileUntenAuf();
+}
+
+// The lower half's splitter gives the vehicles the width their columns need
+// with every text on one line and the shipments the rest; where the window
+// is too narrow for both, each gives up width in proportion to what its
+// columns can give by wrapping their texts.
+bool DispoForm::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == splitter && e->type() == QEvent::Resize)
+        teileUntenAuf();
+    return QFrame::eventFilter(o, e);
+}
+
+void DispoForm::teileUntenAuf()
+{
+    const int gesamt = splitter->width() - splitter->handleWidth();
+    if (gesamt <= 0)
+        return;
+    auto bedarf = [](QTableWidget *t) {
+        const QPair<int, int> w = compactColumnWidths(t);
+        const int rand = t->width() - t->viewport()->width();
+        return qMakePair(w.first + rand, w.second + rand);
+    };
+    const QPair<int, int> s = bedarf(m_sendungenTable);
+    const QPair<int, int> f = bedarf(m_gespannTable);
+    int fahrzeuge = f.first;
+    const int fehlt = s.first + f.first - gesamt;
+    if (fehlt > 0) {
+        const int kannS = s.first - s.second;
+        const int kannF = f.first - f.second;
+        fahrzeuge = kannS + kannF > 0 ? f.first - qMin(fehlt, kannS + kannF) * kannF / (kannS + kannF) : f.second;
+    }
+    splitter->setSizes({gesamt - fahrzeuge, fahrzeuge});
 }
 
 void DispoForm::onNeueSendung(int sendungId)

@@ -102,11 +102,13 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void zuweisen(Tourplanung::Zuweisung art);
     void zeigeMeldung(Meldung m, const QString &text = QString());
     void oeffneDialog(QWidget *dialog, DesktopWindow *window);
     void verbindeFuhrpark();
+    void teileUntenAuf();
     QPointer<Game> m_verbundenesSpiel;
 };

@@ -101,7 +101,7 @@ struct Neufuellung
         t->setRowCount(rows);
         t->setSortingEnabled(true);
         t->sortItems(spalte, ordnung);
-        fitColumnsToView(t);
+        fitColumnsCompact(t);
         int waehle = -1;
         for (int r = 0; r < rows && waehle == -1; ++r)
             if (gemerkt == -1 || t->item(r, 0)->data(Qt::UserRole).toInt() == gemerkt)
@@ -357,7 +357,7 @@ void DispoForm::updateTourplanTable()
             if (zeigeStationen && i < n)
                 stationZeile(i);
         }
-        fitColumnsToView(m_tourplanTable);
+        fitColumnsCompact(m_tourplanTable);
         m_tourplanTable->resizeRowsToContents();
         int waehle = -1;
         for (int r = 0; r < zeilen && waehle == -1; ++r) {
@@ -378,6 +378,9 @@ void DispoForm::updateTourplanTable()
             m_tourplanTable->selectRow(waehle);
         m_tourplanTable->horizontalScrollBar()->setValue(hs);
         m_tourplanTable->verticalScrollBar()->setValue(vs);
+    } else {
+        // Without a plan the headers alone set the columns.
+        fitColumnsCompact(m_tourplanTable);
     }
     onTourplanTableSelectionChanged();
 }

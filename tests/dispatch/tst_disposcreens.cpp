@@ -5,6 +5,7 @@
 
 #include "dispofixture.h"
 #include "layoutcheck.h"
+#include "screensfixture.h"
 #include "velkortest.h"
 
 #include "dispatch/dispoform.h"
@@ -22,6 +23,16 @@ class TestDispoScreens : public QObject
 {
     Q_OBJECT
 
+    // The game past its first start: no tutorial, the documents seen.
+    static Game &amSchreibtisch(DispoWelt &w)
+    {
+        Game &g = w.g();
+        g.tutorial.enabled = false;
+        g.egLizenzGezeigt = 1;
+        g.policeGezeigt = 1;
+        return g;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -34,10 +45,7 @@ private slots:
     void directDeliveryFromTheWindow()
     {
         DispoWelt w;
-        Game &g = w.g();
-        g.tutorial.enabled = false;
-        g.egLizenzGezeigt = 1;
-        g.policeGezeigt = 1;
+        Game &g = amSchreibtisch(w);
         const int nr = w.auftrag(WareId::Bier, 12, Stadt::Berlin, Stadt::Hannover, DispoWelt::at(0, 14),
                                  DispoWelt::at(1, 9));
         const int auftragNr = g.auftragsverwaltung.sendungen[nr].auftragNr;
@@ -106,6 +114,46 @@ private slots:
         QVERIFY(zustaende.contains(GespannStatus::Ausladen));
         QCOMPARE(g.auftragsverwaltung.auftraege[auftragNr].status, int(Auftragsstatus::Abgeschlossen));
         QVERIFY(g.auftragsverwaltung.hasRechnung(auftragNr));
+    }
+
+    // The window at its default size with real content: nine-character
+    // plates, the longest German city names, a road train with every fitting
+    // and a planned tour beside a shipment still open. Neither table of the
+    // lower half scrolls sideways, and every cell shows its whole text.
+    void longNamesAtTheDefaultSize()
+    {
+        DispoWelt w;
+        Game &g = amSchreibtisch(w);
+        g.vorname = QStringLiteral("Marie");
+        g.nachname = QStringLiteral("Mertens");
+        Gespann &gs = w.gespann();
+        g.fuhrpark.lkws[gs.zugmaschineId].kennzeichen = QStringLiteral("B-MM 0001");
+        g.fuhrpark.lkws[gs.anhaengerId].kennzeichen = QStringLiteral("B-MM 0002");
+        gs.ausstattung = 1 | 2 | 4;
+        QList<int> staedte;
+        for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
+            if (it->land == 1 && it->symbol >= 1 && it->symbol <= 8)
+                staedte << it.key();
+        std::sort(staedte.begin(), staedte.end(), [](int a, int b) {
+            return Datenbank::stadt.value(a).name.size() > Datenbank::stadt.value(b).name.size();
+        });
+        QVERIFY(staedte.size() >= 4);
+        w.auftrag(WareId::Bier, 12, staedte.at(0), staedte.at(1), DispoWelt::at(0, 14), DispoWelt::at(2, 9));
+        w.auftrag(WareId::Kaese, 8, staedte.at(2), staedte.at(3), DispoWelt::at(1, 10), DispoWelt::at(3, 12));
+
+        ScreensFixture::Office office;
+        office.form->onToggleDesktop();
+        DesktopFrame *d = office.form->desktopFrame;
+        d->m_dispoButton->click();
+        DispoForm *dispo = d->dispoForm;
+        QCOMPARE(dispo->m_sendungenTable->rowCount(), 2);
+        dispo->m_sendungenTable->selectRow(0);
+        dispo->m_zuweisenButton->click();
+        QVERIFY(dispo->kundeWindow->isVisible());
+        dispo->kundeForm->m_okButton->click();
+        QCOMPARE(dispo->m_sendungenTable->rowCount(), 1);
+        QCOMPARE(dispo->m_tourplanTable->rowCount(), 5);
+        LayoutCheck::shot(d->dispoWindow, QStringLiteral("disposition_lange_namen"));
     }
 };
 
