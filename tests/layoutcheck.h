@@ -62,8 +62,20 @@ inline const QList<Accepted> &accepted()
     return list;
 }
 
-// Tables whose every cell the check reads: each shows its whole text on one
-// line.
+// Views that scroll sideways by design and are checked for everything else,
+// with the reason.
+inline const QList<Accepted> &scrollAccepted()
+{
+    static const QList<Accepted> list = {
+        // The freight exchange's offers: 11 columns of whole words need
+        // about 975 px, the page gives 744 px.
+        { "*", "m_buyTable", "11 columns of whole words need ~975 px, the page gives 744 px" },
+    };
+    return list;
+}
+
+// Tables whose every cell the check reads: each shows its whole text, on
+// one line or wrapped between words.
 inline const QList<Accepted> &cellsChecked()
 {
     static const QList<Accepted> list = {
@@ -76,6 +88,7 @@ inline const QList<Accepted> &cellsChecked()
         { "*", "m_personalTable", "the staff" },
         { "*", "m_tourplanTable", "a road train's tour plan" },
         { "*", "m_sendungenTable", "open shipments" },
+        { "*", "m_buyTable", "offers of the freight exchange" },
     };
     return list;
 }
@@ -763,7 +776,7 @@ inline QStringList defects(QWidget *root, const QString &window)
             checkLineEdit(e, found);
         if (auto *t = qobject_cast<QTableView *>(w))
             checkHeaderColumns(t, found);
-        if (auto *a = qobject_cast<QAbstractScrollArea *>(w))
+        if (auto *a = qobject_cast<QAbstractScrollArea *>(w); a && !listed(scrollAccepted(), window, w))
             checkScrollArea(a, found);
         if (auto *t = qobject_cast<QTableView *>(w); t && listed(cellsChecked(), window, w))
             checkCells(t, found);

@@ -166,10 +166,12 @@ private:
         opt.section = c;
         opt.orientation = Qt::Horizontal;
         opt.text = h->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        opt.fontMetrics = h->fontMetrics();
+        // Measured bold, as the header measures its own sections: a style
+        // sheet may draw them bold without the header's font saying so.
         const QVariant f = h->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
-        if (f.isValid())
-            opt.fontMetrics = QFontMetrics(f.value<QFont>());
+        QFont schrift = f.isValid() ? f.value<QFont>() : h->font();
+        schrift.setBold(true);
+        opt.fontMetrics = QFontMetrics(schrift);
         int w = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
         if (h->isSortIndicatorShown() && h->sortIndicatorSection() == c) {
             const int hoehe = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).height();

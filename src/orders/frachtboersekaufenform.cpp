@@ -2,6 +2,7 @@
 
 #include "company/sortitem.h"
 #include "core/datenbank.h"
+#include "core/guihelpers.h"
 #include "core/game.h"
 #include "orders/frachtboerseform.h"
 #include "orders/preisformat.h"
@@ -62,6 +63,10 @@ FrachtboerseKaufenForm::FrachtboerseKaufenForm(FrachtboerseForm *parent) : QWidg
     m_buyButton->setEnabled(false);
     fillLaender(m_vonLandComboBox);
     fillLaender(m_nachLandComboBox);
+    // Eleven columns of long town and goods names: the cells wrap between
+    // words where the page is narrow, so that none is cut.
+    m_buyTable->setWordWrap(true);
+    fitColumnsCompact(m_buyTable);
     updateTable();
     connect(m_buyTable, &QTableWidget::itemSelectionChanged, this,
             &FrachtboerseKaufenForm::onItemSelectionChanged);
@@ -164,6 +169,7 @@ void FrachtboerseKaufenForm::updateTable()
     m_buyTable->setRowCount(row);
     m_buyTable->setSortingEnabled(true);
     m_buyTable->sortItems(sortColumn, sortOrder);
+    fitColumnsCompact(m_buyTable);
     onItemSelectionChanged();
 }
 

@@ -84,6 +84,22 @@ inline GameParams testParams(const QDate &start = QDate(2027, 3, 1))
     return p;
 }
 
+// The same for a game on the shipped data: no tutorial, the home the first
+// German town of a map symbol 1 to 8 that has plates (-1 when none has).
+inline GameParams shippedParams()
+{
+    GameParams p = testParams();
+    p.tutorial = false;
+    p.standortId = -1;
+    for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
+        if (it->land == 1 && it->symbol >= 1 && it->symbol <= 8 && Datenbank::kennzeichen.contains(it.key())) {
+            p.standortId = it.key();
+            break;
+        }
+    p.kennzeichen = Datenbank::kennzeichen.value(p.standortId);
+    return p;
+}
+
 // A new game on the fixture store as the running one, without autosaves;
 // the caller resets the instance before it goes.
 inline std::unique_ptr<Game> startTestGame()

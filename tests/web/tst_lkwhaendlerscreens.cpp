@@ -92,16 +92,8 @@ private slots:
     {
         if (!QFile::exists(Datenbank::defaultPath()) || !loadDatenbank())
             QSKIP("shipped database not available");
-        GameParams p = testParams();
-        p.tutorial = false;
-        p.standortId = -1;
-        for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
-            if (it->land == 1 && it->symbol >= 1 && it->symbol <= 8 && Datenbank::kennzeichen.contains(it.key())) {
-                p.standortId = it.key();
-                break;
-            }
+        GameParams p = shippedParams();
         QVERIFY(p.standortId != -1);
-        p.kennzeichen = Datenbank::kennzeichen.value(p.standortId);
         auto g = std::make_unique<Game>();
         Game::setInstance(g.get());
         g->autosaveEnabled = false;

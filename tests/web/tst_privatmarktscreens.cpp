@@ -5,7 +5,7 @@
 #include "layoutcheck.h"
 #include "velkortest.h"
 
-#include "core/tst_game_fixture.h"
+#include "web/browserofficefixture.h"
 
 #include "core/datenbank.h"
 #include "core/settings.h"
@@ -36,80 +36,19 @@
 #include <QWebView>
 #include <memory>
 
-class TestPrivatmarktScreens : public QObject
+class TestPrivatmarktScreens : public QObject, private BrowserOffice
 {
     Q_OBJECT
 
-    ManualClock clock;
-    std::unique_ptr<PathFinder> pf;
-    std::unique_ptr<Game> g;
-    std::unique_ptr<QWidget> main;
-    DesktopFrame *desk = nullptr;
-
     static void shot(QWidget *w, const QString &name) { LayoutCheck::shot(w, name); }
-
-    template<typename Form>
-    Form *open(const QString &favorit)
-    {
-        BrowserForm *b = desk->browserForm;
-        for (QAction *a : b->bookmarkMenu()->actions())
-            if (a->text() == favorit)
-                a->trigger();
-        for (int i = 0; i < 1500; ++i) {
-            if (auto *f = b->m_webView->findChild<Form *>())
-                return f;
-            QTest::qWait(20);
-        }
-        qWarning() << "page" << b->currentPage()->metaObject()->className() << b->currentPage()->mainFrame()->url()
-                   << b->currentPage()->mainFrame()->toHtml().left(300);
-        return nullptr;
-    }
 
 private slots:
     void initTestCase()
     {
-        RealClock::setInstance(&clock);
-        Settings::instance()->ShowScenes = false;
-        registerLogMessageType();
-        if (!QFile::exists(Datenbank::defaultPath()) || !loadDatenbank())
+        if (!start([](Game *g) { g->privatbank.kontostand = 200000000; }))
             QSKIP("shipped database not available");
-        GameParams p = testParams();
-        p.tutorial = false;
-        p.standortId = -1;
-        for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it)
-            if (it->land == 1 && it->symbol >= 1 && it->symbol <= 8 && Datenbank::kennzeichen.contains(it.key())) {
-                p.standortId = it.key();
-                break;
-            }
-        p.kennzeichen = Datenbank::kennzeichen.value(p.standortId);
-        pf = std::make_unique<PathFinder>(Datenbank::stadt, Datenbank::maut, Paths::data(QStringLiteral("./map/map.xml")),
-                                          Paths::data(QStringLiteral("./map/connections.xml")));
-        PathFinder::setInstance(pf.get());
-        g = std::make_unique<Game>();
-        Game::setInstance(g.get());
-        g->autosaveEnabled = false;
-        g->newGame(p);
-        g->egLizenzGezeigt = 1;
-        g->policeGezeigt = 1;
-        g->privatbank.kontostand = 200000000;
-        main = std::make_unique<QWidget>();
-        main->resize(1280, 1024);
-        auto *form = new GameForm(main.get());
-        form->resize(1280, 1024);
-        main->show();
-        form->show();
-        form->onToggleDesktop();
-        desk = form->desktopFrame;
-        desk->m_browserButton->click();
     }
-    void cleanupTestCase()
-    {
-        main.reset();
-        Game::setInstance(nullptr);
-        g.reset();
-        PathFinder::setInstance(nullptr);
-        RealClock::setInstance(nullptr);
-    }
+    void cleanupTestCase() { stop(); }
 
     void estateAgent()
     {
