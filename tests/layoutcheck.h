@@ -729,24 +729,6 @@ inline void checkUnitTwice(QWidget *w, QStringList &out)
                    .arg(nameOf(left), value.left(60), text);
 }
 
-// A widget may keep a part of what it paints clear of its children (a title
-// logo in its background): its property "keepClear" gives that rectangle.
-inline void checkKeepClear(QWidget *w, QStringList &out)
-{
-    const QRect clear = w->property("keepClear").toRect();
-    if (clear.isEmpty())
-        return;
-    for (QObject *o : w->children()) {
-        auto *c = qobject_cast<QWidget *>(o);
-        if (!c || !c->isVisible() || c->isWindow())
-            continue;
-        const QRect both = c->geometry() & clear;
-        if (both.width() > 2 && both.height() > 2)
-            out << QStringLiteral("covers: %1 lies %2 px deep over what %3 keeps clear")
-                       .arg(nameOf(c)).arg(both.height()).arg(nameOf(w));
-    }
-}
-
 // Every defect of the window's visible widgets, one line each.
 inline QStringList defects(QWidget *root, const QString &window)
 {
@@ -782,7 +764,6 @@ inline QStringList defects(QWidget *root, const QString &window)
             checkCells(t, found);
         checkOverlap(w, found);
         checkUnitTwice(w, found);
-        checkKeepClear(w, found);
         checkClipped(w, root, found);
         if (w != root)
             checkPastFrame(w, found);

@@ -89,6 +89,12 @@ int anzahlStammkunden(const Game &g)
     return n;
 }
 
+int gehaltAusFeld(const QString &text)
+{
+    int cent = 0;
+    return Geld::ausText(text, cent) ? cent : 0;
+}
+
 int krankenversicherung(qint64 gehalt)
 {
     return int(qBound<qint64>(0, gehalt / 100 * 12, std::numeric_limits<int>::max()));

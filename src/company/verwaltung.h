@@ -36,6 +36,9 @@ bool wechsleRechtsform(Game &g);
 bool istStammkunde(const Kunde &k, const QDate &heute);
 int anzahlStammkunden(const Game &g);
 
+// The new-salary field as far as it is typed: "2500" and "2500," are
+// 2500,00, "12,3" is 12,30; empty or unreadable is 0.
+int gehaltAusFeld(const QString &text);
 // The player's own salary and with it the health insurance: 12 cents per
 // whole euro, booked as private cost category 0 and its standing order.
 int krankenversicherung(qint64 gehalt);

@@ -31,8 +31,6 @@ namespace {
 // Every prefix of an amount as money is shown: "1,00" can be typed (with two
 // digits required before the comma the field dropped it, leaving "100").
 const QString GeldMuster = QStringLiteral("[1-9][0-9]{0,6},[0-9]{2}");
-// The own salary may also be nothing at all.
-const QString GehaltMuster = QStringLiteral("0,00|") + GeldMuster;
 
 // Diagrammfarbe: the sixteen chart colours.
 const QColor Diagrammfarbe[16] = {{0, 110, 190},  {0, 90, 140},    {191, 228, 255}, {128, 201, 255},
@@ -121,7 +119,6 @@ VerwaltungForm::VerwaltungForm(QWidget *parent) : QFrame(parent)
     m_filialeKarteButton->setEnabled(false);
     m_buchhalterOkButton->setEnabled(false);
     m_disponentOkButton->setEnabled(false);
-    m_gehaltOkButton->setEnabled(false);
 
     if (g) {
         m_kostenKilometerDoubleSpinBox->setRange(g->minKostenKilometer() / 100.0, g->maxKostenKilometer() / 100.0);
@@ -132,7 +129,7 @@ VerwaltungForm::VerwaltungForm(QWidget *parent) : QFrame(parent)
     m_kostenOkButton->setEnabled(false);
 
     const QRegExp geld(GeldMuster);
-    m_gehaltNeuLineEdit->setValidator(new QRegExpValidator(QRegExp(GehaltMuster), m_gehaltNeuLineEdit));
+    m_gehaltNeuLineEdit->setValidator(new QRegExpValidator(geld, m_gehaltNeuLineEdit));
     m_maxMonatLineEdit->setValidator(new QRegExpValidator(geld, m_maxMonatLineEdit));
     m_maxRechnungLineEdit->setValidator(new QRegExpValidator(geld, m_maxRechnungLineEdit));
     const QRegExp prozent(QStringLiteral("[1-9][0-9]{1,2}"));
@@ -601,30 +598,18 @@ void VerwaltungForm::updateGesamtkosten()
 
 void VerwaltungForm::onGehaltChanged(QString gehaltNeu)
 {
-    // An empty field shows the contribution of nothing; an amount not yet
-    // complete says what the field expects, and "Ändern" waits for it.
-    int gehalt = 0;
-    QString grund;
-    const bool gueltig = Verwaltung::centAusFeld(gehaltNeu, gehalt, &grund);
-    m_gehaltOkButton->setEnabled(gueltig);
-    m_kvLabel->setText(gueltig || gehaltNeu.isEmpty()
-                           ? Verwaltung::centText(Verwaltung::krankenversicherung(gehalt)) + QStringLiteral(" EUR")
-                           : grund);
+    m_kvLabel->setText(Verwaltung::centText(Verwaltung::krankenversicherung(Verwaltung::gehaltAusFeld(gehaltNeu)))
+                       + QStringLiteral(" EUR"));
 }
 
 void VerwaltungForm::onGehaltOkClicked()
 {
     Game *g = Game::instance();
-    int gehalt = 0;
-    QString grund;
-    if (!g || !Verwaltung::centAusFeld(m_gehaltNeuLineEdit->text(), gehalt, &grund)
-        || !Verwaltung::setzeEigenesGehalt(*g, gehalt, &grund)) {
-        m_kvLabel->setText(grund);
+    if (!g)
         return;
-    }
+    Verwaltung::setzeEigenesGehalt(*g, Verwaltung::gehaltAusFeld(m_gehaltNeuLineEdit->text()));
     m_gehaltAltLineEdit->setText(Verwaltung::centText(g->eigenesGehalt));
     m_gehaltNeuLineEdit->clear();
-    onGehaltChanged(QString());
     updateLaufendeKosten();
     updateGesamtkosten();
 }

@@ -23,8 +23,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QtMath>
-#include <algorithm>
 
 MenuForm::MenuForm(QWidget *mainWindow)
     : QWidget(mainWindow)
@@ -332,25 +330,7 @@ void MenuForm::resizeEvent(QResizeEvent *event)
         centerWidget(p, this);
     }
     centerWidget(m_saveGameForm->confirmForm(), this);
-    // Help and credits: 0.9 of the screen, at most 1024 x 768, centred
-    // below the title logo and no higher than the room left there.
-    const int oben = logoRect().bottom() + 1;
-    const int raum = height() - oben;
-    const int rand = qMax(4, raum / 40);
-    for (QWidget *p : {static_cast<QWidget *>(m_helpForm), static_cast<QWidget *>(m_creditsForm)}) {
-        const int w = qMin(static_cast<int>(width() * 0.9), 1024);
-        const int h = qMax(0, std::min({static_cast<int>(height() * 0.9), 768, raum - 2 * rand}));
-        p->setGeometry((width() - w) / 2, oben + (raum - h) / 2, w, h);
-    }
+    setRelativeGeometryMax(m_helpForm, this, 0.9, 0.9, 1024, 768);
+    setRelativeGeometryMax(m_creditsForm, this, 0.9, 0.9, 1024, 768);
     QWidget::resizeEvent(event);
-}
-
-QRect MenuForm::logoRect() const
-{
-    // The title, its badge, rule and subtitle on the 1280 x 1024 backdrop.
-    const QRect aufBild(250, 40, 780, 162);
-    const double sx = width() / 1280.0;
-    const double sy = height() / 1024.0;
-    return QRect(QPoint(qFloor(aufBild.left() * sx), qFloor(aufBild.top() * sy)),
-                 QPoint(qCeil((aufBild.right() + 1) * sx) - 1, qCeil((aufBild.bottom() + 1) * sy) - 1));
 }

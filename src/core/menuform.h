@@ -24,8 +24,6 @@ class SaveGameForm;
 class MenuForm : public QWidget
 {
     Q_OBJECT
-    // What the pages leave uncovered of the backdrop (the layout check reads it).
-    Q_PROPERTY(QRect keepClear READ logoRect)
 
 public:
     // Where the screen goes when the save page closes.
@@ -55,8 +53,6 @@ public:
     QLabel *versionLabel() const { return m_versionLabel; }
     // The one page shown, or null.
     QWidget *visiblePage() const;
-    // Where the backdrop, scaled over the screen, shows the title logo.
-    QRect logoRect() const;
 
 signals:
     void signalContinueGame();

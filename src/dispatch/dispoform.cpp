@@ -28,7 +28,7 @@ DispoForm::DispoForm(QWidget *parent) : QFrame(parent)
     m_gespannTable->setIconSize(QSize(32, 16));
     // The remarks take what the tour plan's columns leave of the width.
     m_tourplanTable->horizontalHeader()->setStretchLastSection(true);
-    // The lower half is shared anew whenever its splitter changes size.
+    // The lower half is shared when its splitter is first laid out.
     splitter->installEventFilter(this);
 
     kundeForm = new DispoKundeForm(this);
@@ -153,16 +153,16 @@ void DispoForm::refresh()
     planung.checkKapazitaet();
     updateTourplanTable();
     updateTourplanButtons();
-    teileUntenAuf();
 }
 
-// The lower half's splitter gives the vehicles the width their columns need
-// with every text on one line and the shipments the rest; where the window
-// is too narrow for both, each gives up width in proportion to what its
-// columns can give by wrapping their texts.
+// When the window is first laid out, the lower half's splitter gives the
+// vehicles the width their columns need with every text on one line and the
+// shipments the rest; where the window is too narrow for both, each gives up
+// width in proportion to what its columns can give by wrapping their texts.
+// From then on the split is the player's: refreshes and reopening keep it.
 bool DispoForm::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == splitter && e->type() == QEvent::Resize)
+    if (o == splitter && e->type() == QEvent::Resize && !m_untenGeteilt)
         teileUntenAuf();
     return QFrame::eventFilter(o, e);
 }
@@ -172,6 +172,7 @@ void DispoForm::teileUntenAuf()
     const int gesamt = splitter->width() - splitter->handleWidth();
     if (gesamt <= 0)
         return;
+    m_untenGeteilt = true;
     auto bedarf = [](QTableWidget *t) {
         const QPair<int, int> w = compactColumnWidths(t);
         const int rand = t->width() - t->viewport()->width();

@@ -110,5 +110,6 @@ private:
     void oeffneDialog(QWidget *dialog, DesktopWindow *window);
     void verbindeFuhrpark();
     void teileUntenAuf();
+    bool m_untenGeteilt = false;
     QPointer<Game> m_verbundenesSpiel;
 };

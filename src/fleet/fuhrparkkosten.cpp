@@ -12,8 +12,6 @@
 #include "platform/debuglog.h"
 #include "platform/winrand.h"
 
-#include <QSet>
-
 using namespace FuhrparkIntern;
 
 namespace {
@@ -43,10 +41,6 @@ void Fuhrpark::onDayChanged()
 {
     repairLkws();
     checkKilometerPraemien();
-    // Credits and leasing contracts end at the banks' month run, which the
-    // fleet is not told of; the two figures follow the next day.
-    sumLeasingKosten();
-    sumRatenKosten();
 }
 
 void Fuhrpark::onMonthChanged()
@@ -87,13 +81,11 @@ void Fuhrpark::sumRatenKosten()
 {
     if (!game)
         return;
-    // One credit may finance several vehicles; each instalment counts once.
-    QSet<int> gezaehlt;
+    // The truck dealer opens one credit per financed vehicle.
     qint64 summe = 0;
     for (const Lkw &l : qAsConst(lkws)) {
-        if (l.kreditId == -1 || gezaehlt.contains(l.kreditId))
+        if (l.kreditId == -1)
             continue;
-        gezaehlt.insert(l.kreditId);
         const auto k = game->geschaeftsbank.kredite.constFind(l.kreditId);
         if (k != game->geschaeftsbank.kredite.constEnd())
             summe += k->monatsrate;

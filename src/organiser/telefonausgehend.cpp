@@ -27,13 +27,9 @@ void TelefonFrame::callBewerber(int index)
     Game *g = Game::instance();
     if (!g || index < 0 || index >= g->ablage.bewerbungen.size())
         return;
-    // An applicant call does not wait for office hours, but it does not cut
-    // into a conversation either; a ringing call is missed instead.
-    if (zustand == Gespraech) {
-        showTelefon();
-        showInfo(tr("Sie führen bereits ein Telefongespräch."));
-        return;
-    }
+    // An applicant call waits neither for office hours nor for a free line:
+    // it replaces a running conversation. A ringing call is missed first, or
+    // its ring timer would end the applicant conversation.
     if (zustand == Klingeln)
         stopRinging(true);
     bewerbungId = g->ablage.bewerbungId(index);

@@ -32,6 +32,11 @@ bool Telefonergebnisse::bewerbung(Game &g, int bewerbungId, int code, QString *g
 {
     if (code == -1)
         return false;
+    // An unknown code is no consent: nobody is hired on it.
+    if (code < -5 || code > -2) {
+        DebugLog::line(QStringLiteral("Telefongespraech lieferte unerwartetes Resultat: ") + QString::number(code));
+        return false;
+    }
     Bewerbung *gefunden = g.ablage.findeBewerbung(bewerbungId);
     if (!gefunden) {
         DebugLog::line(QStringLiteral("Bewerbung nicht mehr vorhanden: ") + QString::number(bewerbungId));
@@ -40,10 +45,9 @@ bool Telefonergebnisse::bewerbung(Game &g, int bewerbungId, int code, QString *g
         return false;
     }
     Bewerbung &b = *gefunden;
-    // A hired or refused applicant is not hired (again); an unknown code is
-    // no consent.
-    if (b.status != Bewerbung::Offen || code < -5 || code > -2) {
-        unerwartet(code);
+    // A hired or refused applicant is not hired (again).
+    if (b.status != Bewerbung::Offen) {
+        DebugLog::line(QStringLiteral("Bewerbung nicht mehr offen: ") + QString::number(bewerbungId));
         return false;
     }
     if (code == -5) {

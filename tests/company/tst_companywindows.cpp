@@ -83,90 +83,71 @@ private slots:
         Game::setInstance(nullptr);
     }
 
-    // The own salary only from an amount as money is shown, 0,00 included
-    // (the health insurance is 12 cents per whole euro). Anything else keeps
-    // "Ändern" disabled, says what the field expects, and even a stale click
-    // changes nothing: no salary of 0 from an empty field.
+    // The new salary is read as far as it is typed; an empty field sets the
+    // salary and the health insurance (12 cents per whole euro) to 0.
     void ownSalary_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("gueltig");
         QTest::addColumn<int>("gehalt");
         QTest::addColumn<int>("kv");
-        QTest::newRow("2500,00") << QStringLiteral("2500,00") << true << 250000 << 30000;
-        QTest::newRow("1234,99") << QStringLiteral("1234,99") << true << 123499 << 14808;
-        QTest::newRow("2,30") << QStringLiteral("2,30") << true << 230 << 24;
-        QTest::newRow("no salary") << QStringLiteral("0,00") << true << 0 << 0;
-        QTest::newRow("empty") << QString() << false << 0 << 0;
-        QTest::newRow("partial 5") << QStringLiteral("5") << false << 0 << 0;
-        QTest::newRow("partial 50,") << QStringLiteral("50,") << false << 0 << 0;
-        QTest::newRow("one decimal") << QStringLiteral("12,3") << false << 0 << 0;
-        QTest::newRow("negative") << QStringLiteral("-5,00") << false << 0 << 0;
-        QTest::newRow("unreadable") << QStringLiteral("abc") << false << 0 << 0;
-        QTest::newRow("leading zero") << QStringLiteral("0,50") << false << 0 << 0;
+        QTest::newRow("2500,00") << QStringLiteral("2500,00") << 250000 << 30000;
+        QTest::newRow("1234,99") << QStringLiteral("1234,99") << 123499 << 14808;
+        QTest::newRow("12,30 is 1230 cents") << QStringLiteral("12,30") << 1230 << 144;
+        QTest::newRow("partial 2500") << QStringLiteral("2500") << 250000 << 30000;
+        QTest::newRow("partial 50,") << QStringLiteral("50,") << 5000 << 600;
+        QTest::newRow("one decimal") << QStringLiteral("12,3") << 1230 << 144;
+        QTest::newRow("empty") << QString() << 0 << 0;
     }
     void ownSalary()
     {
         QFETCH(QString, text);
-        QFETCH(bool, gueltig);
         QFETCH(int, gehalt);
         QFETCH(int, kv);
         auto g = spiel();
         Verwaltung::setzeEigenesGehalt(*g, 400000);
-        const int kvVorher = g->rechnungswesen.privatkosten.at(0);
         VerwaltungForm v;
-        QVERIFY(!v.m_gehaltOkButton->isEnabled());
+        QVERIFY(v.m_kvLabel->text().isEmpty());
+        QVERIFY(v.m_gehaltOkButton->isEnabled());
         v.m_gehaltNeuLineEdit->setText(text);
-        QCOMPARE(v.m_gehaltOkButton->isEnabled(), gueltig);
-        const QString erwartet = QStringLiteral("Bitte geben Sie einen Betrag wie 2500,00 ein.");
-        if (gueltig)
+        if (!text.isEmpty())
             QCOMPARE(v.m_kvLabel->text(), Verwaltung::centText(kv) + QStringLiteral(" EUR"));
-        else if (!text.isEmpty())
-            QCOMPARE(v.m_kvLabel->text(), erwartet);
-        QVERIFY(QMetaObject::invokeMethod(&v, "onGehaltOkClicked"));
-        if (!gueltig) {
-            QCOMPARE(g->eigenesGehalt, 400000);
-            QCOMPARE(g->rechnungswesen.privatkosten.at(0), kvVorher);
-            QCOMPARE(v.m_gehaltNeuLineEdit->text(), text);
-            QCOMPARE(v.m_kvLabel->text(), erwartet);
-            return;
-        }
+        v.m_gehaltOkButton->click();
         QCOMPARE(g->eigenesGehalt, gehalt);
         QCOMPARE(g->rechnungswesen.privatkosten.at(0), kv);
+        QCOMPARE(g->rechnungswesen.getPrivatkosten(), kv);
         QCOMPARE(v.m_gehaltAltLineEdit->text(), Verwaltung::centText(gehalt));
         QVERIFY(v.m_gehaltNeuLineEdit->text().isEmpty());
-        QCOMPARE(v.m_kvLabel->text(), QStringLiteral("0,00 EUR"));
-        QVERIFY(!v.m_gehaltOkButton->isEnabled());
+        if (!text.isEmpty())
+            QCOMPARE(v.m_kvLabel->text(), QStringLiteral("0,00 EUR"));
         QCOMPARE(v.m_kostenTable->item(0, 1)->text().trimmed(), Verwaltung::centText(kv) + QStringLiteral(" EUR"));
         QCOMPARE(v.pieModel->data(v.pieModel->index(0, 1)).toInt(), kv);
-        // The model refuses what no field can give.
-        QString grund;
-        QVERIFY(!Verwaltung::setzeEigenesGehalt(*g, -500, &grund));
-        QCOMPARE(grund, QStringLiteral("Das Gehalt kann nicht negativ sein."));
-        QCOMPARE(g->eigenesGehalt, gehalt);
+        QCOMPARE(v.m_kostenLineEdit->text(), Verwaltung::centText(kv));
     }
 
-    // Typed through the field's validator: "5,00" stays 5,00 (the comma
-    // used to be dropped, giving 500,00) and a minus sign is not taken.
+    // Typed through the field's validator: "5,00" stays 5,00 (dropping the
+    // comma would give 500,00), a minus sign and a leading 0 are not taken,
+    // and a confirmed "2500" is 2500,00.
     void typedSalary()
     {
         auto g = spiel();
         VerwaltungForm v;
         QTest::keyClicks(v.m_gehaltNeuLineEdit, QStringLiteral("-5,00"));
         QCOMPARE(v.m_gehaltNeuLineEdit->text(), QStringLiteral("5,00"));
-        QVERIFY(v.m_gehaltOkButton->isEnabled());
         v.m_gehaltOkButton->click();
         QCOMPARE(g->eigenesGehalt, 500);
-        // No salary at all can be typed too; other amounts below 1,00 cannot.
-        QTest::keyClicks(v.m_gehaltNeuLineEdit, QStringLiteral("0,00"));
-        QCOMPARE(v.m_gehaltNeuLineEdit->text(), QStringLiteral("0,00"));
-        QVERIFY(v.m_gehaltOkButton->isEnabled());
+        QTest::keyClicks(v.m_gehaltNeuLineEdit, QStringLiteral("0,"));
+        QVERIFY(v.m_gehaltNeuLineEdit->text().isEmpty());
+        QTest::keyClicks(v.m_gehaltNeuLineEdit, QStringLiteral("2500"));
+        QCOMPARE(v.m_kvLabel->text(), QStringLiteral("300,00 EUR"));
         v.m_gehaltOkButton->click();
-        QCOMPARE(g->eigenesGehalt, 0);
-        QCOMPARE(g->rechnungswesen.privatkosten.at(0), 0);
-        QTest::keyClicks(v.m_gehaltNeuLineEdit, QStringLiteral("0,50"));
-        QCOMPARE(v.m_gehaltNeuLineEdit->text(), QStringLiteral("0,0"));
-        QVERIFY(!v.m_gehaltOkButton->isEnabled());
+        QCOMPARE(g->eigenesGehalt, 250000);
+        QCOMPARE(v.m_gehaltAltLineEdit->text(), QStringLiteral("2500,00"));
+        QCOMPARE(g->rechnungswesen.privatkosten.at(0), 30000);
+        // The model refuses what no field can give.
+        QString grund;
+        QVERIFY(!Verwaltung::setzeEigenesGehalt(*g, -500, &grund));
+        QCOMPARE(grund, QStringLiteral("Das Gehalt kann nicht negativ sein."));
+        QCOMPARE(g->eigenesGehalt, 250000);
     }
 
     // The legal form's fee guard; the model checks the balance again at the change.

@@ -199,16 +199,19 @@ void TestMenu::placementAndVersionLabel()
     QCoreApplication::processEvents();
     QCOMPARE(m_menu->versionLabel()->text(), QStringLiteral("Version 1.3"));
     QCOMPARE(m_menu->versionLabel()->geometry(), QRect(5, 5, 200, 30));
-    // Help and credits: 0.9 of the screen, at most 1024 x 768, centred
-    // across and below the title logo, no higher than the room there.
-    const QRect logo = m_menu->logoRect();
-    QCOMPARE(logo, QRect(250, 39, 780, 159));
-    QCOMPARE(m_menu->helpForm()->geometry(), QRect(128, 218, 1024, 762));
-    m_menu->resize(1024, 768);
-    QCoreApplication::processEvents();
-    QCOMPARE(m_menu->logoRect(), QRect(200, 30, 624, 122));
-    QCOMPARE(m_menu->creditsForm()->geometry(), QRect(51, 167, 921, 586));
-    QCOMPARE(m_menu->helpForm()->geometry(), m_menu->creditsForm()->geometry());
+    // Help and credits: 0.9 of the screen's width and height, at most
+    // 1024 x 768, centred (over the title on the backdrop as well).
+    for (const QSize screen : {QSize(1280, 1000), QSize(1920, 1080), QSize(800, 600), QSize(1024, 768)}) {
+        m_menu->resize(screen);
+        QCoreApplication::processEvents();
+        const QSize seite(qMin(int(screen.width() * 0.9), 1024), qMin(int(screen.height() * 0.9), 768));
+        for (QWidget *p : {static_cast<QWidget *>(m_menu->helpForm()), static_cast<QWidget *>(m_menu->creditsForm())}) {
+            const QRect r = p->geometry();
+            QCOMPARE(r.size(), seite);
+            QVERIFY2(qAbs(r.left() - (screen.width() - r.right() - 1)) <= 1, qPrintable(QString::number(r.left())));
+            QVERIFY2(qAbs(r.top() - (screen.height() - r.bottom() - 1)) <= 1, qPrintable(QString::number(r.top())));
+        }
+    }
     const QRect mm = m_menu->mainMenuForm()->geometry();
     QCOMPARE(mm.x(), (1024 - mm.width()) / 2);
     QCOMPARE(mm.y(), (768 - mm.height()) / 2);

@@ -16,6 +16,8 @@
 #include "orders/simplemessagebox.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QSplitter>
 #include <algorithm>
 
 class TestDispoForm : public QObject
@@ -68,6 +70,50 @@ private slots:
         QCOMPARE(f.m_loeschenButton->toolTip(), QStringLiteral("Löscht die markierte Tourstation."));
         QCOMPARE(f.messageBoxes[DispoForm::TourplanMeldung]->m_textLabel->text(),
                  QStringLiteral("Der Tourplan für den LKW hat sich geändert.\nBearbeitung kann nicht fortgesetzt werden."));
+    }
+
+    // The lower split is the vehicles' columns' width when the window is
+    // first laid out; the player's drag of the handle then survives
+    // refreshes, closing and reopening, and a new shipment in the list.
+    void lowerSplitKeepsThePlayersDrag()
+    {
+        open();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QSplitter *unten = form->splitter;
+        const QList<int> anfang = unten->sizes();
+        QCOMPARE(anfang.size(), 2);
+        QVERIFY(anfang.at(0) > 0 && anfang.at(1) > 0);
+        QSplitterHandle *griff = unten->handle(1);
+        const QPoint mitte = griff->rect().center();
+        auto maus = [griff](QEvent::Type typ, const QPoint &p, Qt::MouseButtons tasten) {
+            QMouseEvent e(typ, p, griff->mapToGlobal(p), Qt::LeftButton, tasten, Qt::NoModifier);
+            QApplication::sendEvent(griff, &e);
+        };
+        maus(QEvent::MouseButtonPress, mitte, Qt::LeftButton);
+        maus(QEvent::MouseMove, mitte - QPoint(150, 0), Qt::LeftButton);
+        maus(QEvent::MouseButtonRelease, mitte - QPoint(150, 0), Qt::NoButton);
+        const QList<int> gezogen = unten->sizes();
+        QCOMPARE(gezogen.at(0), anfang.at(0) - 150);
+        QCOMPARE(gezogen.at(1), anfang.at(1) + 150);
+
+        form->refresh();
+        QCOMPARE(unten->sizes(), gezogen);
+        form->hide();
+        w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 8), DispoWelt::at(1, 18));
+        form->refresh();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(form->m_sendungenTable->rowCount(), 1);
+        QCOMPARE(unten->sizes(), gezogen);
+        // A wider window widens both panes in the player's proportion.
+        form->resize(1300, 702);
+        QCoreApplication::processEvents();
+        const QList<int> breiter = unten->sizes();
+        QVERIFY(breiter.at(0) > gezogen.at(0) && breiter.at(1) > gezogen.at(1));
+        const double anteil = double(gezogen.at(0)) / (gezogen.at(0) + gezogen.at(1));
+        QVERIFY2(qAbs(double(breiter.at(0)) / (breiter.at(0) + breiter.at(1)) - anteil) < 0.01,
+                 qPrintable(QStringLiteral("%1 %2").arg(breiter.at(0)).arg(breiter.at(1))));
     }
 
     void tableTexts()

@@ -62,13 +62,15 @@ private slots:
         Game::setInstance(nullptr);
     }
 
-    // Buying recomputes all four; a credit shared by two vehicles counts once,
-    // and the business bank's own credit category leaves the truck credits out.
+    // Buying recomputes all four, each financed vehicle with its instalment,
+    // and the business bank's own credit category leaves the truck credits
+    // out; the day slot leaves the figures as they stand.
     void fixedCostsFollowTheVehicles()
     {
         auto g = fleetGame();
         Fuhrpark &f = g->fuhrpark;
         const int kredit = g->geschaeftsbank.addKredit(QStringLiteral("Bank"), QStringLiteral("LKW Kredit"), 24, 5.0, 120000);
+        const int kredit2 = g->geschaeftsbank.addKredit(QStringLiteral("Bank"), QStringLiteral("LKW Kredit"), 24, 5.0, 60000);
         const int leasing = g->geschaeftsbank.addDauerauftrag(QStringLiteral("Leasing"), QStringLiteral("Leasing"), 80000, 1);
         const int a = kaufe(*g, 0);
         f.lkws[a].kreditId = kredit;
@@ -77,14 +79,17 @@ private slots:
         f.lkws[a].wartungsKosten = 33000;
         f.lkws[a].wartungsvertrag = true;
         QCOMPARE(fix(*g, Fixkostenart::LkwKredite), 0);     // nothing told yet
+        f.onDayChanged();
+        QCOMPARE(fix(*g, Fixkostenart::LkwKredite), 0);
+        QCOMPARE(fix(*g, Fixkostenart::LkwLeasingkosten), 0);
 
         Lkw zweiter = testLkw(1);
-        zweiter.kreditId = kredit;
+        zweiter.kreditId = kredit2;
         zweiter.leasingId = 4711;                            // no such standing order
         zweiter.beitrag = 0;
         zweiter.wartungsKosten = -5;
         f.addLkw(zweiter);
-        QCOMPARE(fix(*g, Fixkostenart::LkwKredite), 120000);
+        QCOMPARE(fix(*g, Fixkostenart::LkwKredite), 180000);
         QCOMPARE(fix(*g, Fixkostenart::LkwLeasingkosten), 80000);
         QCOMPARE(fix(*g, Fixkostenart::LkwVersicherungen), 9000);
         QCOMPARE(fix(*g, Fixkostenart::LkwWartungskosten), 33000);
@@ -99,18 +104,19 @@ private slots:
         f.sumLeasingKosten();
         f.sumVersicherungsKosten();
         f.sumWartungsKosten();
-        QCOMPARE(fix(*g, Fixkostenart::LkwKredite), 120000);   // still financing the trailer
+        QCOMPARE(fix(*g, Fixkostenart::LkwKredite), 60000);    // still financing the trailer
         QCOMPARE(fix(*g, Fixkostenart::LkwLeasingkosten), 0);
         QCOMPARE(fix(*g, Fixkostenart::LkwVersicherungen), 0);
         QCOMPARE(fix(*g, Fixkostenart::LkwWartungskosten), 0);
 
-        // The last instalment is paid at the month run: the truck credit
+        // The last instalments are paid at the month run: the truck credit
         // leaves both credit categories at once, and no other credit is hidden.
         g->geschaeftsbank.kredite[kredit].restlaufzeit = 1;
+        g->geschaeftsbank.kredite[kredit2].restlaufzeit = 1;
         g->geschaeftsbank.addKredit(QStringLiteral("Bank"), QStringLiteral("Kreditrate"), 12, 5.0, 50000);
         f.onMonthChanged();
         g->geschaeftsbank.onMonthChanged();
-        QVERIFY(!g->geschaeftsbank.kredite.contains(kredit));
+        QVERIFY(!g->geschaeftsbank.kredite.contains(kredit2));
         QCOMPARE(fix(*g, Fixkostenart::LkwKredite), 0);
         QCOMPARE(fix(*g, Fixkostenart::Kredite), 50000);
     }

@@ -71,12 +71,6 @@ private slots:
         menu->optionsForm()->m_cancelButton->click();
         menu->onMainMenuHelpClicked();
         LayoutCheck::shot(&window, QStringLiteral("hilfe"));
-        // The large pages stand below the title logo; one moved over it is named.
-        const QRect unten = menu->helpForm()->geometry();
-        menu->helpForm()->move(unten.x(), menu->logoRect().bottom() - 20);
-        QVERIFY2(LayoutCheck::defects(&window, QStringLiteral("hilfe")).filter(QStringLiteral("covers: HelpForm")).size() == 1,
-                 qPrintable(LayoutCheck::defects(&window, QStringLiteral("hilfe")).join(QLatin1Char('\n'))));
-        menu->helpForm()->setGeometry(unten);
         menu->helpForm()->m_okButton->click();
         menu->onMainMenuCreditsClicked();
         LayoutCheck::shot(&window, QStringLiteral("mitwirkende"));

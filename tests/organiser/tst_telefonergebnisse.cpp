@@ -3,6 +3,7 @@
 #include "organiser/dialogline.h"
 #include "organiser/dialogplatzhalter.h"
 #include "organiser/telefonergebnisse.h"
+#include "platform/debuglog.h"
 #include "telefonfixture.h"
 
 #include <QTemporaryDir>
@@ -135,22 +136,27 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("statusDanach");
-        QTest::newRow("refused by the player") << 0 << -5 << 2;
-        QTest::newRow("nothing") << 0 << -1 << 0;
-        QTest::newRow("unknown code") << 0 << -7 << 0;
-        QTest::newRow("hang-up") << 0 << -99 << 0;
-        QTest::newRow("refused applicant") << 2 << -2 << 2;
-        QTest::newRow("hired applicant refused") << 1 << -5 << 1;
+        QTest::addColumn<bool>("unerwartet");
+        QTest::newRow("refused by the player") << 0 << -5 << 2 << false;
+        QTest::newRow("nothing") << 0 << -1 << 0 << false;
+        QTest::newRow("unknown code") << 0 << -7 << 0 << true;
+        QTest::newRow("hang-up") << 0 << -99 << 0 << true;
+        QTest::newRow("refused applicant") << 2 << -2 << 2 << false;
+        QTest::newRow("hired applicant refused") << 1 << -5 << 1 << false;
     }
     void noHireWithoutConsent()
     {
         QFETCH(int, status);
         QFETCH(int, code);
+        QFETCH(bool, unerwartet);
         f.g->ablage.bewerbungen[0].status = status;
         const int vorher = f.g->personal.mitarbeiter.size();
+        DebugLog::Capture log;
         Telefonergebnisse::bewerbung(*f.g, f.g->ablage.bewerbungId(0), code);
         QCOMPARE(f.g->personal.mitarbeiter.size(), vorher);
         QTEST(f.g->ablage.bewerbungen.at(0).status, "statusDanach");
+        const QString zeile = QStringLiteral("Telefongespraech lieferte unerwartetes Resultat: ") + QString::number(code);
+        QCOMPARE(log.lines().contains(zeile), unerwartet);
         QString grund;
         QVERIFY(!Telefonergebnisse::bewerbung(*f.g, 0, -2, &grund)); // no such application
         QCOMPARE(grund, QStringLiteral("Die Bewerbung liegt nicht mehr in der Ablage. Es wurde niemand eingestellt."));

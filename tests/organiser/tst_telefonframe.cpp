@@ -297,14 +297,26 @@ private slots:
         QCOMPARE(gespraech().at(0), QStringLiteral("> Ja, Oldenburg hier, guten Tag?"));
     }
 
-    void applicantCallDoesNotCutIntoACall()
+    // An applicant call is not refused on a busy line: it replaces the
+    // conversation, and its end is the applicant's result, not the old one's.
+    void applicantCallReplacesAConversation()
     {
-        t->zustand = Gespraech;
+        t->onSonstigeDoubleClicked(t->m_sonstigeListWidget->item(0));
+        QCOMPARE(t->gespraechsart, int(Gespraechsart::Arbeitsamt));
+        QCOMPARE(t->zustand, Gespraech);
+        const int mechaniker = f.g->arbeitsamt.bewerberMechaniker;
+        WinRand::setScript({ 2 }); // letter c
         t->callBewerber(0);
-        QCOMPARE(t->gespraechsart, int(Gespraechsart::Keins));
-        QVERIFY(t->infoWindow()->isVisible());
-        t->onWochenendeMessageBoxClicked();
-        t->zustand = Frei;
+        QVERIFY(!t->infoWindow()->isVisible());
+        QCOMPARE(t->gespraechsart, int(Gespraechsart::Bewerbung));
+        QCOMPARE(t->zustand, Gespraech);
+        QCOMPARE(gespraech(), QStringList{ QStringLiteral("> Hallo, hier ist Oldenburg. Mit wem spreche ich?") });
+        const int vorher = f.g->personal.mitarbeiter.size();
+        for (int k : { 0, 1, 2, 0 })
+            antworte(k);
+        QCOMPARE(t->zustand, Frei);
+        QCOMPARE(f.g->personal.mitarbeiter.size(), vorher + 1);
+        QCOMPARE(f.g->arbeitsamt.bewerberMechaniker, mechaniker);
 
         // While it rings, the ringing call is missed first, so its timer
         // cannot end the applicant conversation.
