@@ -226,6 +226,11 @@ private slots:
         QCOMPARE(g->ablage.genehmigungbriefe.size(), 1);
         QCOMPARE(g->geschaeftsbank.kontostand, stand - cents);
         QCOMPARE(g->rechnungswesen.variableKosten.last().betrag, cents);
+        // Any balance buys a permit: the account goes below zero.
+        g->geschaeftsbank.kontostand = 0;
+        QVERIFY(Admigs::kaufeGenehmigung(von, nach, ab, ab.addDays(3), ware));
+        QCOMPARE(g->fuhrpark.genehmigungen.size(), 2);
+        QCOMPARE(g->geschaeftsbank.kontostand, -cents);
     }
 
     // The page after a permit and a quota purchase: the balance it shows is
