@@ -49,22 +49,28 @@ void FuhrparkForm::fillZugTable(QTableWidget *t, int kategorie)
 
 void FuhrparkForm::fillAnhaengerTable(QTableWidget *t, bool sattel)
 {
-    Refill r(t, game ? game->fuhrpark.lkws.size() : 0);
-    if (!game)
+    if (!game) {
+        Refill r(t, 0);
         return;
-    for (const Lkw &l : game->fuhrpark.lkws) {
-        const bool passt = sattel ? (l.kategorie == LkwKategorie::Auflieger || l.kategorie == LkwKategorie::Schwerlastauflieger)
-                                  : l.kategorie == LkwKategorie::Anhaenger;
-        if (!passt || l.gespannId != -1)
-            continue;
-        const int row = r.zeilen++;
-        ersteZelle(t, row, l.kennzeichen, l.id, getKategorieIcon(l.kategorie), false);
-        text(t, row, 1, l.modell, true);
-        zahl(t, row, 2, l.stellplaetze, QStringLiteral("%1"), true);
-        text(t, row, 3, jaNein(l.ausstattung & 4), !sattel);
-        text(t, row, 4, jaNein(l.ausstattung & 1), !sattel);
-        text(t, row, 5, jaNein(l.ausstattung & 2), false);
     }
+    {
+        Refill r(t, game->fuhrpark.lkws.size());
+        for (const Lkw &l : game->fuhrpark.lkws) {
+            const bool passt = sattel ? (l.kategorie == LkwKategorie::Auflieger || l.kategorie == LkwKategorie::Schwerlastauflieger)
+                                      : l.kategorie == LkwKategorie::Anhaenger;
+            if (!passt || l.gespannId != -1)
+                continue;
+            const int row = r.zeilen++;
+            ersteZelle(t, row, l.kennzeichen, l.id, getKategorieIcon(l.kategorie), false);
+            text(t, row, 1, l.modell, true);
+            zahl(t, row, 2, l.stellplaetze, QStringLiteral("%1"), true);
+            text(t, row, 3, jaNein(l.ausstattung & 4), !sattel);
+            text(t, row, 4, jaNein(l.ausstattung & 1), !sattel);
+            text(t, row, 5, jaNein(l.ausstattung & 2), false);
+        }
+    }
+    // A model's long name takes the room the tab leaves beside the columns.
+    widenColumns(t);
 }
 
 void FuhrparkForm::updateGliederzugTable() { fillZugTable(m_gliederzugTable, LkwKategorie::Gliederzugmaschine); }
