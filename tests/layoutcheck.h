@@ -72,8 +72,8 @@ inline const QList<Accepted> &scrollAccepted()
         { "*", "m_buyTable", "11 columns of whole words need ~975 px, the page gives 744 px" },
         // The running orders between two customers of the longest names, with
         // the longest goods and insurer: 10 columns of whole words need
-        // ~960 px, the computer's window gives 932 px (maximised they fit).
-        { "auftraege_laufend", "m_laufendTable", "10 columns of whole words need ~960 px, the window gives 932 px" },
+        // ~955 px, the computer's window gives 932 px (maximised they fit).
+        { "auftraege_laufend", "m_laufendTable", "10 columns of whole words need ~955 px, the window gives 932 px" },
     };
     return list;
 }

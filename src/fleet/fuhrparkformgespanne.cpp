@@ -49,27 +49,24 @@ void FuhrparkForm::fillZugTable(QTableWidget *t, int kategorie)
 
 void FuhrparkForm::fillAnhaengerTable(QTableWidget *t, bool sattel)
 {
-    if (!game) {
-        Refill r(t, 0);
+    Refill r(t, game ? game->fuhrpark.lkws.size() : 0);
+    if (!game)
         return;
+    for (const Lkw &l : game->fuhrpark.lkws) {
+        const bool passt = sattel ? (l.kategorie == LkwKategorie::Auflieger || l.kategorie == LkwKategorie::Schwerlastauflieger)
+                                  : l.kategorie == LkwKategorie::Anhaenger;
+        if (!passt || l.gespannId != -1)
+            continue;
+        const int row = r.zeilen++;
+        ersteZelle(t, row, l.kennzeichen, l.id, getKategorieIcon(l.kategorie), false);
+        text(t, row, 1, l.modell, true);
+        zahl(t, row, 2, l.stellplaetze, QStringLiteral("%1"), true);
+        text(t, row, 3, jaNein(l.ausstattung & 4), !sattel);
+        text(t, row, 4, jaNein(l.ausstattung & 1), !sattel);
+        text(t, row, 5, jaNein(l.ausstattung & 2), false);
     }
-    {
-        Refill r(t, game->fuhrpark.lkws.size());
-        for (const Lkw &l : game->fuhrpark.lkws) {
-            const bool passt = sattel ? (l.kategorie == LkwKategorie::Auflieger || l.kategorie == LkwKategorie::Schwerlastauflieger)
-                                      : l.kategorie == LkwKategorie::Anhaenger;
-            if (!passt || l.gespannId != -1)
-                continue;
-            const int row = r.zeilen++;
-            ersteZelle(t, row, l.kennzeichen, l.id, getKategorieIcon(l.kategorie), false);
-            text(t, row, 1, l.modell, true);
-            zahl(t, row, 2, l.stellplaetze, QStringLiteral("%1"), true);
-            text(t, row, 3, jaNein(l.ausstattung & 4), !sattel);
-            text(t, row, 4, jaNein(l.ausstattung & 1), !sattel);
-            text(t, row, 5, jaNein(l.ausstattung & 2), false);
-        }
-    }
-    // A model's long name takes the room the tab leaves beside the columns.
+    // A model's long name takes the room the tab leaves beside the columns
+    // (the rows past the last are empty and not measured).
     widenColumns(t);
 }
 
