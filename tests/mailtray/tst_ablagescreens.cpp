@@ -215,6 +215,13 @@ private slots:
         QVERIFY(tray->content->m_angebotButton->isVisible());
         screenshot(tray, QStringLiteral("brief.png"));
         QStringList fehler = BriefCheck::briefFehler(tray->content, QStringLiteral("brief"));
+        // Refused for its price: the hint under the letter, the button again.
+        g->ablage.anfragen[nr].status = Auftragsanfrage::AbgelehntPreis;
+        tray->content->showDokument(DokumentTyp::Auftragsanfrage, nr);
+        QVERIFY(tray->content->m_hintLabel->isVisible());
+        LayoutCheck::shot(tray, QStringLiteral("brief_abgelehnt"));
+        fehler << BriefCheck::briefFehler(tray->content, QStringLiteral("brief_abgelehnt"));
+        g->ablage.anfragen[nr].status = Auftragsanfrage::Offen;
 
         // The other letters that name both customers: the offer, the
         // confirmation, the refusal and the invoice.

@@ -77,6 +77,9 @@ def fracht(spalte=120):
             '</table>')
 
 
+# The request holds the most (two firms of long names, up to three notes);
+# its paragraphs stand closer, so that it ends above the hint the viewer
+# shows under a refused request.
 write("auftragsanfrage.htm", page(
     f'{KOPF}{AUFTRAGGEBER}</p>\n'
     '<p>An die Spedition<br>z. Hd. der Disposition</p>\n'
@@ -89,7 +92,7 @@ write("auftragsanfrage.htm", page(
     # The notes begin with their own blank line, so they follow a sentence.
     '<p>Bitte senden Sie uns Ihr Angebot bis spätestens einen Tag vor der Abholung zu. Angebote, die uns später '
     'erreichen, können wir leider nicht mehr berücksichtigen.#KUEHLUNG#SONDERAUSSTATTUNG#BEMERKUNG#ZUSATZ</p>\n'
-    '<p>Mit freundlichen Grüßen</p>\n<p>#AUFTRAGGEBER_NAME<br><i>Einkauf und Logistik</i></p>\n', absatz=9))
+    '<p>Mit freundlichen Grüßen</p>\n<p>#AUFTRAGGEBER_NAME<br><i>Einkauf und Logistik</i></p>\n', absatz=5))
 
 write("auftragsangebot.htm", page(
     f'{KOPF}#SPIELER_SPEDITION · #SPIELER_VORNAME #SPIELER_NACHNAME · '
