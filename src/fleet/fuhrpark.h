@@ -224,8 +224,12 @@ public:
     // Cost of the chosen measures that are due on these vehicles; vehicles
     // no longer in the fleet count nothing.
     qint64 wartungsKosten(const QList<int> &lkwIds, int massnahmen) const;
+    // What the "Warten" button finds before it asks: nothing due, or a total
+    // above the business balance; empty when the confirmation may be asked.
+    QString wartungPruefen(const QList<int> &lkwIds, int massnahmen, qint64 *summe = nullptr) const;
     // Carries out the due measures, debits the business account and records
-    // the variable costs; the total charged goes to *betrag.
+    // the variable costs; the total charged goes to *betrag. The balance was
+    // tested when the confirmation was asked; the booking itself tests none.
     QString warten(const QList<int> &lkwIds, int massnahmen, qint64 *betrag = nullptr);
     // Insures the vehicle with the offer at that index of the market.
     QString versichern(int lkwId, int angebot, bool teilkasko);

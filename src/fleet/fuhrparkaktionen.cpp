@@ -50,6 +50,18 @@ qint64 Fuhrpark::wartungsKosten(const QList<int> &lkwIds, int massnahmen) const
     return summe;
 }
 
+QString Fuhrpark::wartungPruefen(const QList<int> &lkwIds, int massnahmen, qint64 *summe) const
+{
+    const qint64 kosten = wartungsKosten(lkwIds, massnahmen);
+    if (summe)
+        *summe = kosten;
+    if (kosten == 0)
+        return QStringLiteral("Für die ausgewählten Fahrzeuge ist keine Wartung erforderlich.");
+    if (game && kosten > game->geschaeftsbank.kontostand)
+        return QStringLiteral("Ihr Konto ist nicht ausreichend gedeckt um alle Maßnahmen durchführen zu können.");
+    return QString();
+}
+
 QString Fuhrpark::warten(const QList<int> &lkwIds, int massnahmen, qint64 *betrag)
 {
     if (betrag)
@@ -58,12 +70,9 @@ QString Fuhrpark::warten(const QList<int> &lkwIds, int massnahmen, qint64 *betra
         if (!lkws.contains(id))
             return FahrzeugFort;
     const qint64 summe = wartungsKosten(lkwIds, massnahmen);
-    if (summe == 0)
-        return QStringLiteral("Für die ausgewählten Fahrzeuge ist keine Wartung erforderlich.");
-    if (!game)
+    // Only this booking makes a measure no longer due: nothing is left to charge.
+    if (summe == 0 || !game)
         return QString();
-    if (summe > game->geschaeftsbank.kontostand)
-        return QStringLiteral("Ihr Konto ist nicht ausreichend gedeckt um alle Maßnahmen durchführen zu können.");
     for (int id : lkwIds) {
         const bool hu = (massnahmen & WartungHU) && isHUFaellig(id);
         const bool au = (massnahmen & WartungAU) && isAUFaellig(id);

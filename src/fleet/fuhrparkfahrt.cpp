@@ -316,8 +316,6 @@ void Fuhrpark::reparaturRechnung(Lkw &lkw, int betrag, bool versichert)
     if (versichert && lkw.versicherung >= 0 && lkw.versicherung < angebote.size()) {
         const Fahrzeugversicherung &a = angebote.at(lkw.versicherung);
         betrag = qMin(betrag, lkw.deckung == 0 ? a.tkSelbstbeteiligung : a.vkSelbstbeteiligung);
-        // Every claim counts toward the insurer's notice.
-        lkw.kuendigungsZaehler += 1;
         const int p = game->versicherungen.raiseVehiclePremiumAfterClaim(a.versicherer);
         if (p > 0)
             game->ablage.addBeitragserhoehung(lkw.id, cent(qint64(lkw.beitrag) + qint64(lkw.beitrag) * p / 100));

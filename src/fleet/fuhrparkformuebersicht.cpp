@@ -132,13 +132,10 @@ void FuhrparkForm::onWartungClicked()
         return;
     m_wartungLkwIds = selectedLkwIds();
     m_wartungMassnahmen = wartungsMassnahmen();
-    const qint64 summe = game->fuhrpark.wartungsKosten(m_wartungLkwIds, m_wartungMassnahmen);
-    if (summe == 0) {
-        wartungWarnungBox->m_textLabel->setText(QStringLiteral("Für die ausgewählten Fahrzeuge ist keine Wartung erforderlich."));
-        openWindow(wartungWarnungWindow);
-    } else if (summe > game->geschaeftsbank.kontostand) {
-        wartungWarnungBox->m_textLabel->setText(
-            QStringLiteral("Ihr Konto ist nicht ausreichend gedeckt um alle Maßnahmen durchführen zu können."));
+    qint64 summe = 0;
+    const QString warnung = game->fuhrpark.wartungPruefen(m_wartungLkwIds, m_wartungMassnahmen, &summe);
+    if (!warnung.isEmpty()) {
+        wartungWarnungBox->m_textLabel->setText(warnung);
         openWindow(wartungWarnungWindow);
     } else {
         wartungConfirmBox->m_textLabel->setText(wartungsFrage(summe));

@@ -77,10 +77,13 @@ private slots:
         const QDate auVorher = f.lkws[t.gzLeerLkw].auDatum;
         g->geschaeftsbank.kontostand = int(kontostand);
         const QList<int> ids{t.gzLeerLkw, t.szLeerLkw};
-        if (meldung.isEmpty())
+        // The button's check decides whether the confirmation is asked at all.
+        QCOMPARE(f.wartungPruefen(ids, massnahmen), meldung);
+        qint64 betrag = 0;
+        if (meldung.isEmpty()) {
             QCOMPARE(f.wartungsKosten(ids, massnahmen), erwartet);
-        qint64 betrag = -1;
-        QCOMPARE(f.warten(ids, massnahmen, &betrag), meldung);
+            QCOMPARE(f.warten(ids, massnahmen, &betrag), QString());
+        }
         QCOMPARE(betrag, erwartet);
         QCOMPARE(qint64(g->geschaeftsbank.kontostand), kontostand - erwartet);
         QCOMPARE(anzahlVariableKosten(*g, QStringLiteral("Fuhrpark Wartung")), erwartet ? 1 : 0);
@@ -93,6 +96,26 @@ private slots:
         } else {
             QVERIFY(f.isHUFaellig(t.gzLeerLkw));
         }
+    }
+
+    // The balance is tested when "Warten" asks; the clock runs while the
+    // confirmation is open, and the confirmed maintenance books whatever the
+    // balance has become.
+    void confirmedMaintenanceBooksAfterTheBalanceFell()
+    {
+        Fuhrpark &f = g->fuhrpark;
+        const QList<int> ids{t.gzLeerLkw};
+        g->geschaeftsbank.kontostand = 1000000;
+        qint64 summe = 0;
+        QCOMPARE(f.wartungPruefen(ids, Fuhrpark::WartungHU, &summe), QString());
+        QCOMPARE(summe, qint64(9200));
+        g->geschaeftsbank.kontostand = 100;
+        qint64 betrag = 0;
+        QCOMPARE(f.warten(ids, Fuhrpark::WartungHU, &betrag), QString());
+        QCOMPARE(betrag, qint64(9200));
+        QCOMPARE(qint64(g->geschaeftsbank.kontostand), qint64(100 - 9200));
+        QCOMPARE(letzteAbbuchung(*g, QStringLiteral("Fuhrpark Wartung")), qint64(9200));
+        QCOMPARE(f.lkws[t.gzLeerLkw].huDatum, g->datum);
     }
 
     void dueDatesAndOdometerAtTheirEdges()

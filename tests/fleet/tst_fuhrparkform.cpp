@@ -13,6 +13,8 @@
 #include "office/desktopwindow.h"
 #include "office/titlebar.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QToolButton>
 #include "orders/simplemessagebox.h"
 
@@ -94,6 +96,15 @@ private slots:
                                form->m_fahrerZuordnenButton, form->m_disponentZuordnenButton, form->m_wartungButton,
                                form->m_versicherungButton, form->m_filialeZuweisenButton})
             QVERIFY(!b->isEnabled());
+    }
+
+    // Below the table the overview holds its four group boxes and nothing else.
+    void overviewTabHoldsTheTableAndFourGroupBoxes()
+    {
+        QWidget *tab = form->m_uebersichtTab;
+        QCOMPARE(tab->findChildren<QTableWidget *>().size(), 1);
+        QCOMPARE(tab->findChildren<QGroupBox *>().size(), 4);
+        QVERIFY(tab->findChildren<QLabel *>().isEmpty());
     }
 
     void overviewShowsAssignmentsCrewAndCondition()

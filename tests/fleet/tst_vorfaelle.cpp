@@ -193,7 +193,8 @@ private slots:
         QCOMPARE(m_game->ablage.erhoehungen.size(), 1);
         QCOMPARE(m_game->ablage.erhoehungen.first().kennzeichen, QStringLiteral("KS-JA 0001"));
         QCOMPARE(zug().beitrag, 10000);
-        QCOMPARE(zug().kuendigungsZaehler, 1);
+        // A claim does not count toward the insurer's notice: nothing raises it.
+        QCOMPARE(zug().kuendigungsZaehler, 0);
 
         gespann().status = GespannStatus::Tour;
         WinRand::setScript({0, 1, 1, 49, 149, 99, 0});

@@ -100,23 +100,10 @@ def arrows():
         put(f"desktop/{name}.png", 24, 24, body, gc.lg("ar", (0, "#6fb0e6"), (1, CAB)))
 
 
-def legend():
-    # what the text colours of the vehicle overview mean (the toolkit's red,
-    # dark grey and green)
-    rows = [("#ff0000", "fällig, fehlt, schlecht"), ("#808080", "gekündigt"), ("#00ff00", "guter Zustand")]
-    body = '<rect x="0.5" y="0.5" width="139" height="53" rx="5" fill="#f7fafc" stroke="#a9bccd"/>'
-    for i, (c, label) in enumerate(rows):
-        y = 6 + i * 15
-        body += (f'<rect x="8" y="{y}" width="11" height="11" rx="2" fill="{c}" stroke="#5c6b78" stroke-width="0.6"/>'
-                 + gc.text(26, y + 9.5, label, 9.5, gc.INK, anchor="start"))
-    put("desktop/legende_fuhrpark.png", 140, 54, body)
-
-
 def main():
     icons()
     background()
     arrows()
-    legend()
     gc.write_manifest(os.path.join(HERE, "fleet.manifest"), manifest)
 
 
