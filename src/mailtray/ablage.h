@@ -92,12 +92,9 @@ public:
     // The customers answer the sent offers whose answer day has come.
     void bearbeiteAngebote();
 
-    // The day the outgoing post takes an offer: its writing day when written
-    // before the 16:00 post on a working day, else the next day with a post
-    // (never a Sunday).
-    static QDate sendetag(const Angebot &angebot);
-    // The day the customer answers an offer, counted from its send day: the
-    // next day (Saturday: the Tuesday), or the pick-up day when earlier.
+    // The day the customer answers an offer, counted from the day it was
+    // written: the next day (Saturday: the Tuesday; Sunday: the Tuesday), or
+    // the pick-up day when earlier.
     static QDate antworttag(const Angebot &angebot);
 
     // The offer calculation of one request: the costs the page shows.

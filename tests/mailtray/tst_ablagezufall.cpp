@@ -195,50 +195,52 @@ private slots:
         QCOMPARE(g->ablage.tankstellenBriefe.size(), 2);
     }
 
-    // The answer day counts from the day the post took the offer.
-    void sendetag_data()
+    // The answer day counts from the day the offer was written, whatever
+    // the hour: one written after the 16:00 post leaves with the next post
+    // and is too late at the incoming post after it.
+    void spaetGeschrieben_data()
     {
-        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<QDate>("geschrieben");
         QTest::addColumn<QTime>("zeit");
-        QTest::addColumn<QDate>("gesendet");
-        QTest::addColumn<QDate>("antwort");
-        QTest::newRow("Monday morning") << QDate(2027, 3, 8) << QTime(10, 0) << QDate(2027, 3, 8) << QDate(2027, 3, 9);
-        QTest::newRow("Monday evening") << QDate(2027, 3, 8) << QTime(17, 0) << QDate(2027, 3, 9) << QDate(2027, 3, 10);
-        QTest::newRow("Friday evening") << QDate(2027, 3, 5) << QTime(16, 30) << QDate(2027, 3, 6) << QDate(2027, 3, 9);
-        QTest::newRow("Saturday evening") << QDate(2027, 3, 6) << QTime(20, 0) << QDate(2027, 3, 8)
-                                          << QDate(2027, 3, 9);
-        QTest::newRow("Sunday") << QDate(2027, 3, 7) << QTime(10, 0) << QDate(2027, 3, 8) << QDate(2027, 3, 9);
+        QTest::addColumn<QDate>("post");       // the outgoing post that takes it
+        QTest::addColumn<QDate>("eingang");    // the next incoming post
+        QTest::addColumn<int>("status");
+        QTest::newRow("Monday morning, answered Tuesday")
+            << QDate(2027, 3, 8) << QTime(10, 0) << QDate(2027, 3, 8) << QDate(2027, 3, 9) << int(Angebot::Angenommen);
+        QTest::newRow("Monday evening, late on Wednesday")
+            << QDate(2027, 3, 8) << QTime(17, 0) << QDate(2027, 3, 9) << QDate(2027, 3, 10) << int(Angebot::Abgelehnt);
+        QTest::newRow("Friday evening, late on Monday")
+            << QDate(2027, 3, 5) << QTime(16, 30) << QDate(2027, 3, 6) << QDate(2027, 3, 8) << int(Angebot::Abgelehnt);
     }
-    void sendetag()
+    void spaetGeschrieben()
     {
-        QFETCH(QDate, datum);
+        QFETCH(QDate, geschrieben);
         QFETCH(QTime, zeit);
-        QFETCH(QDate, gesendet);
-        QFETCH(QDate, antwort);
-        Angebot a;
-        a.datum = datum;
-        a.zeit = zeit;
-        a.daten = fracht(0, 1, QDate(2027, 4, 1));
-        QCOMPARE(Ablage::sendetag(a), gesendet);
-        QCOMPARE(Ablage::antworttag(a), antwort);
-    }
-
-    // An offer written on Monday after the post is answered, not rejected
-    // as late, at Wednesday's incoming post.
-    void spaetGeschriebenNichtZuSpaet()
-    {
+        QFETCH(QDate, post);
+        QFETCH(QDate, eingang);
+        QFETCH(int, status);
         auto g = testGame();
-        g->datum = QDate(2027, 3, 8);
-        g->uhrzeit = QTime(17, 0);
+        g->datum = geschrieben;
+        g->uhrzeit = zeit;
         const int nr = anfrage(g->ablage, fracht(0, 1, QDate(2027, 4, 1)), g->datum);
         QVERIFY(g->ablage.schickeAngebot(nr, 1, 0, 0));
-        g->datum = QDate(2027, 3, 9);
+        if (post != geschrieben) {
+            // The written day's own post has gone already.
+            g->datum = post;
+        }
         g->ablage.onUpdatePostausgang();
-        g->datum = QDate(2027, 3, 10);
+        QCOMPARE(g->ablage.auftragsangebote[0].status, int(Angebot::Gesendet));
+        g->datum = eingang;
         WinRand::setScript({ 0, 0, 0 });
         g->ablage.onUpdatePosteingang();
-        QCOMPARE(g->ablage.auftragsangebote[0].status, int(Angebot::Angenommen));
-        QVERIFY(g->ablage.auftragsabsagen.isEmpty());
+        QCOMPARE(g->ablage.auftragsangebote[0].status, status);
+        if (status == Angebot::Abgelehnt) {
+            QCOMPARE(g->ablage.auftragsabsagen.size(), 1);
+            QCOMPARE(g->ablage.auftragsabsagen[0].grund, int(Auftragsabsage::ZuSpaet));
+            QCOMPARE(g->ablage.anfragen[nr].status, int(Auftragsanfrage::AbgelehntZuSpaet));
+        } else {
+            QVERIFY(g->ablage.auftragsabsagen.isEmpty());
+        }
     }
 };
 
