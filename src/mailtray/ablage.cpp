@@ -154,8 +154,7 @@ void Ablage::onWeekChanged()
     Game *g = Game::instance();
     if (!g)
         return;
-    // Windfalls are booked on arrival; only letters of an older savegame
-    // can still wait here.
+    // The windfalls still in the tray, whether read or not.
     for (Einzelschreiben &e : steuerrueckzahlungen)
         bucheGewinn(e, false, QStringLiteral("Steuerrückzahlung"));
     for (Einzelschreiben &e : lottogewinne)

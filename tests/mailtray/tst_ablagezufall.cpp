@@ -98,22 +98,27 @@ private slots:
         const bool steuer = erwartet.contains("rueckzahlung") || erwartet.contains("nachzahlung")
             || erwartet.contains("pruefung");
         QCOMPARE(a.tageSeitSteuerbrief, steuer ? 0 : 366);
-        // Windfalls are booked on arrival.
+        // Windfalls wait for the week change.
         if (erwartet.contains("erbschaft")) {
             QCOMPARE(a.erbschaften[0].betrag, 500123);
-            QVERIFY(a.erbschaften[0].gebucht);
-            QCOMPARE(g->privatbank.kontostand, privat + 500123);
+            QVERIFY(!a.erbschaften[0].gebucht);
             QCOMPARE(host.infos, QStringList{ "Erbschaft/erbschaft" });
         }
         if (erwartet.contains("lotto")) {
-            QCOMPARE(g->privatbank.kontostand, privat + 500000);
             QCOMPARE(host.infos, QStringList{ "Lottogewinn/lotto" });
             QCOMPARE(a.stromabschaltungen[0].termin, g->datum);
         }
-        if (erwartet.contains("rueckzahlung")) {
+        if (erwartet.contains("rueckzahlung"))
             QCOMPARE(a.steuerrueckzahlungen[0].betrag, 145000);
+        QCOMPARE(g->privatbank.kontostand, privat);
+        QCOMPARE(g->geschaeftsbank.kontostand, geschaeft);
+        g->ablage.onWeekChanged();
+        if (erwartet.contains("erbschaft"))
+            QCOMPARE(g->privatbank.kontostand, privat + 500123);
+        if (erwartet.contains("lotto"))
+            QCOMPARE(g->privatbank.kontostand, privat + 500000);
+        if (erwartet.contains("rueckzahlung"))
             QCOMPARE(g->geschaeftsbank.kontostand, geschaeft + 145000);
-        }
         if (erwartet.contains("nachzahlung")) {
             QCOMPARE(g->rechnungswesen.verbindlichkeiten.size(), 1);
             QCOMPARE(g->rechnungswesen.verbindlichkeiten[0].betrag, 145000);
@@ -152,20 +157,29 @@ private slots:
         QCOMPARE(g->ablage.steuerrueckzahlungen.size(), 1);
     }
 
-    // A deleted windfall letter keeps its money; the week books nothing twice.
-    void gewinnGeloescht()
+    // The week books each windfall still in the tray once, read or not, to
+    // its account; a letter deleted before the week changes brings nothing.
+    void gewinnWoche()
     {
         auto g = testGame();
         const int privat = g->privatbank.kontostand;
+        const int geschaeft = g->geschaeftsbank.kontostand;
         g->ablage.addLottogewinn(500000);
         g->ablage.entferne(DokumentTyp::Lottogewinn, 0);
+        g->ablage.addErbschaft(1000);
+        g->ablage.erbschaften[0].gelesen = true;
+        g->ablage.addSteuerrueckzahlung(2000);
+        g->ablage.addSteuernachzahlung(3000);
+        QCOMPARE(g->privatbank.kontostand, privat);
         g->ablage.onWeekChanged();
-        QCOMPARE(g->privatbank.kontostand, privat + 500000);
-        // A letter of an older save that was not booked yet is booked once.
-        g->ablage.erbschaften.append(Einzelschreiben{ g->datum, 1000, false, false });
         g->ablage.onWeekChanged();
-        g->ablage.onWeekChanged();
-        QCOMPARE(g->privatbank.kontostand, privat + 501000);
+        QCOMPARE(g->privatbank.kontostand, privat + 1000);
+        QCOMPARE(g->geschaeftsbank.kontostand, geschaeft + 2000);
+        QVERIFY(g->ablage.erbschaften[0].gebucht);
+        QVERIFY(g->ablage.steuerrueckzahlungen[0].gebucht);
+        QVERIFY(!g->ablage.steuernachzahlungen[0].gebucht);
+        QCOMPARE(g->privatbank.umsaetze.last().text, QStringLiteral("Erbschaft"));
+        QCOMPARE(g->geschaeftsbank.umsaetze.last().text, QStringLiteral("Steuerrückzahlung"));
     }
 
     // Fines: one total per week and kind; the diesel letter every week.
