@@ -618,10 +618,14 @@ private slots:
         p.onBackButtonClicked();
         p.onBackButtonClicked();
         QCOMPARE(p.aktuellesBild, 0);
-        g->praemien.grantAuszeichnung(5);
-        g->praemien.grantLkwPraemie(3);
-        g->praemien.grantLkwPraemie(3);
+        g->praemien.grantAuszeichnung(5);                 // held: nothing happens
         QCOMPARE(p.aktuellesBild, 0);
+        g->praemien.grantLkwPraemie(3);
+        QCOMPARE(p.aktuellesBild, 1);
+        p.onFastbackButtonClicked();
+        g->praemien.grantLkwPraemie(3);                   // again: the newest page again
+        QCOMPARE(p.aktuellesBild, 1);
+        QCOMPARE(p.aktuelleVorlage, 1);
         QCOMPARE(p.lkwSymbole.at(3)->styleSheet(),
                  QStringLiteral("background-image: url(:/praemien/praemien/praemien_lkw.png);"));
         QCOMPARE(p.lkwSymbole.at(4)->styleSheet(),
