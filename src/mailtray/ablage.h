@@ -139,8 +139,12 @@ public:
     void leere(int filterMaske);
 
     // A driver's qualification bits (forklift 1, crane 2, dangerous goods 4)
-    // as the letters of the application's grade state them: read from the
-    // templates before anything is put in, never from the filled letter.
+    // that a letter template states: "stapler", "kran", "gefahr" anywhere,
+    // in any case. Read from the template before anything is put in, never
+    // from the filled letter.
+    static int qualifikationenAusVorlage(const QString &vorlage);
+    // The same over all wordings of the application's grade (a loaded
+    // application's shown wordings are not saved).
     static int fahrerQualifikationen(int qualitaet);
     // The customer's reference price for the offer's load (cents); draws
     // from the game's generator for road freight, from one seeded by the
