@@ -700,6 +700,14 @@ private slots:
         QCOMPARE(v.m_kundenTable->item(0, 4)->foreground().color(), QColor(Qt::red));
         QCOMPARE(v.m_kundenTable->item(0, 5)->text(), QStringLiteral("sehr zufrieden"));
         QCOMPARE(v.m_kundenTable->item(0, 2)->text(), QStringLiteral("Kassel"));
+        // The words sort as text, and the player's sort survives a refresh.
+        g->kunden.kunden[0].zufriedenheit = 20;     // "unzufrieden"
+        g->kunden.kunden[1].zufriedenheit = 50;     // "neutral"
+        v.m_kundenTable->sortByColumn(5, Qt::DescendingOrder);
+        v.updateAnzeige();
+        QCOMPARE(v.m_kundenTable->item(0, 5)->text(), QStringLiteral("unzufrieden"));
+        QCOMPARE(v.m_kundenTable->item(1, 5)->text(), QStringLiteral("sehr zufrieden"));
+        QCOMPARE(v.m_kundenTable->item(9, 5)->text(), QStringLiteral("neutral"));
     }
 };
 
