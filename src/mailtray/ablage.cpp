@@ -179,10 +179,10 @@ void Ablage::onWeekChanged()
     bussgelder(bescheideBAG, tr("Bußgelder BAG"));
     bussgelder(bescheidePolizei, tr("Bußgelder Polizei"));
 
-    // The fleet's weekly step draws the new diesel price the letter announces.
+    // The fleet's weekly step draws the new diesel price the letter announces;
+    // like every added letter it shows at the window's next refill.
     g->fuhrpark.updateWochenstatistik();
     addTankstellenBrief(g->fuhrpark.dieselpreis);
-    emit signalDataChanged();
 }
 
 // ---------------------------------------------------------------------------

@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(kosten[1].betrag, 1000000);
         QCOMPARE(g->ablage.tankstellenBriefe.size(), 1);
         QCOMPARE(g->ablage.tankstellenBriefe[0].preis, g->fuhrpark.dieselpreis);
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.count(), 0);    // shown at the next refill
         g->ablage.onWeekChanged();
         QCOMPARE(kosten.size(), 2);
         QCOMPARE(g->ablage.tankstellenBriefe.size(), 2);
