@@ -12,6 +12,7 @@
 #include "web/webpage.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -335,6 +336,16 @@ private slots:
             }
         }
         QVERIFY(files > 50);
+        // Every picture of the shipped sites decodes: none is told as damaged.
+        int bilder = 0;
+        QDirIterator it(Paths::data(QStringLiteral("websites")), {"*.png", "*.jpg", "*.gif"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString bild = QFileInfo(it.next()).absoluteFilePath();
+            QVERIFY2(SiteFiles::mayLoad(bild), qPrintable(bild));
+            ++bilder;
+        }
+        QVERIFY(bilder > 100);
         QPixmapCache::clear();
         { OfficeSmall small; }
         { OfficeMedium medium; }
