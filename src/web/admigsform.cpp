@@ -51,15 +51,16 @@ bool AdmigsForm::updateKosten()
     return bekannt;
 }
 
-void AdmigsForm::applySendRule()
+bool AdmigsForm::sendRule() const
 {
-    const bool verschieden = m_startComboBox->currentIndex() != m_zielComboBox->currentIndex();
-    m_sendButton->setEnabled(verschieden && stunden > 0 && updateKosten());
+    return m_startComboBox->currentIndex() != m_zielComboBox->currentIndex() && stunden > 0;
 }
 
+// A new choice of city is priced only when it can be sent; a route without
+// a known connection has no price and cannot be sent.
 void AdmigsForm::onItemSelectionChanged()
 {
-    applySendRule();
+    m_sendButton->setEnabled(sendRule() && updateKosten());
 }
 
 void AdmigsForm::onWareSelectionChanged(int index)
@@ -78,7 +79,9 @@ void AdmigsForm::onDateTimeChanged(const QDateTime &)
     gueltigVon = QDateTime(m_vonDateEdit->date(), m_vonTimeEdit->time(), Qt::UTC);
     gueltigBis = QDateTime(m_bisDateEdit->date(), m_bisTimeEdit->time(), Qt::UTC);
     stunden = Admigs::stunden(gueltigVon, gueltigBis);
-    applySendRule();
+    // Priced at every change of the period, whether it can be sent or not.
+    const bool bekannt = updateKosten();
+    m_sendButton->setEnabled(sendRule() && bekannt);
 }
 
 void AdmigsForm::onSendButtonClicked()

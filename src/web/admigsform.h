@@ -33,5 +33,6 @@ private:
     void initAuswahl();
     // False when no connection is known for the two cities (no price then).
     bool updateKosten();
-    void applySendRule();
+    // Two different cities and at least one whole hour.
+    bool sendRule() const;
 };

@@ -89,8 +89,8 @@ void Autohaendler::initFahrzeuge()
                 addFahrzeug(id, alter);
         }
     }
-    DebugLog::line(QStringLiteral("Autohaendler:") + QString::number(fahrzeuge.size())
-                   + QStringLiteral("Fahrzeuge erzeugt."));
+    DebugLog::line(QStringLiteral("Autohaendler: ") + QString::number(fahrzeuge.size())
+                   + QStringLiteral(" Fahrzeuge erzeugt."));
 }
 
 void Autohaendler::onDayChanged()

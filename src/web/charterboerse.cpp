@@ -101,7 +101,9 @@ QVector<CharterTicket> Charterboerse::angebote(int art, int von, int nach, const
     if (art < CharterTicket::Flug || art > CharterTicket::Schiff || !bekannt(staedteVon(art), von)
         || !bekannt(staedteNach(art), nach) || !datum.isValid())
         return refuse(tr("Bitte wählen Sie Start- und Zielort."));
-    if (von == nach)
+    // Rail offers need two stations (its button says so); by air a city of
+    // the land both lists share may be start and destination at once.
+    if (art == CharterTicket::Bahn && von == nach)
         return refuse(tr("Start- und Zielort sind gleich."));
     float laenge = 0.0f, maut = 0.0f;
     if (art == CharterTicket::Bahn
@@ -165,7 +167,7 @@ bool Charterboerse::buchen(CharterTicket t, QString *warum)
     };
     if (!game)
         return refuse(tr("Kein Spiel läuft."));
-    if (t.art < CharterTicket::Flug || t.art > CharterTicket::Schiff || t.von == t.nach
+    if (t.art < CharterTicket::Flug || t.art > CharterTicket::Schiff || (t.art == CharterTicket::Bahn && t.von == t.nach)
         || !bekannt(staedteVon(t.art), t.von) || !bekannt(staedteNach(t.art), t.nach)
         || !Datenbank::waren.contains(t.ware) || t.menge < 1 || t.menge > 99 || t.preis <= 0
         || !t.abfahrt.isValid() || t.ankunft < t.abfahrt)

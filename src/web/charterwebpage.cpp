@@ -10,9 +10,9 @@ QObject *CharterWebPage::createForm(const QString &classid)
 {
     if (classid == QLatin1String("LuftfrachtForm"))
         return new LuftfrachtForm;
-    if (classid == QLatin1String("ZugfrachtForm"))
-        return new ZugfrachtForm;
     if (classid == QLatin1String("SeefrachtForm"))
         return new SeefrachtForm;
+    if (classid == QLatin1String("ZugfrachtForm"))
+        return new ZugfrachtForm;
     return nullptr;
 }

@@ -4,5 +4,4 @@ SeefrachtForm::SeefrachtForm(QWidget *parent)
     : LuftfrachtForm(CharterTicket::Schiff, QStringLiteral("Bitte geben Sie Ihre Transportdaten für die Seefracht ein:"),
                      parent)
 {
-    setWindowTitle(tr("Seefracht"));
 }

@@ -6,7 +6,6 @@ ZugfrachtForm::ZugfrachtForm(QWidget *parent)
     : LuftfrachtForm(CharterTicket::Bahn, QStringLiteral("Bitte geben Sie Ihre Transportdaten für die Zugfracht ein:"),
                      parent)
 {
-    setWindowTitle(tr("Zugfracht"));
     m_vonComboBox->setCurrentIndex(0);
     m_nachComboBox->setCurrentIndex(0);
     m_berechnenButton->setEnabled(false);

@@ -12,6 +12,7 @@
 #include "web/webpage.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -231,24 +232,28 @@ private slots:
 
     // The site files are data beside the program: whatever their bytes (an
     // empty file, one beyond the text limit, a picture that does not
-    // decode) they load as they are, without a word; only a missing one is
-    // refused.
+    // decode) they load as they are; only a missing one is refused. A
+    // picture that does not decode is damaged and told once per run, however
+    // often it is loaded; a page is never told for its bytes.
     void siteFilesLoadAsTheyAre_data()
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("gemeldet");
         QByteArray gross(DataFileReport::MaxTextBytes + 1, ' ');
         gross.replace(0, 6, "<html>");
         gross.replace(gross.size() - 20, 20, "<b>Ende</b></html>  ");
-        QTest::newRow("empty page") << "leer.htm" << QByteArray();
-        QTest::newRow("empty picture") << "leer.png" << QByteArray();
-        QTest::newRow("page above 1 MiB") << "gross.htm" << gross;
-        QTest::newRow("picture that does not decode") << "kaputt.png" << QByteArray("\x89PNG\r\n\x1a\n kaputt", 15);
+        QTest::newRow("empty page") << "leer.htm" << QByteArray() << false;
+        QTest::newRow("empty picture") << "leer.png" << QByteArray() << true;
+        QTest::newRow("page above 1 MiB") << "gross.htm" << gross << false;
+        QTest::newRow("picture that does not decode") << "kaputt.png" << QByteArray("\x89PNG\r\n\x1a\n kaputt", 15)
+                                                << true;
     }
     void siteFilesLoadAsTheyAre()
     {
         QFETCH(QString, datei);
         QFETCH(QByteArray, inhalt);
+        QFETCH(bool, gemeldet);
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkpath(QStringLiteral("websites/site")));
         {
@@ -257,7 +262,7 @@ private slots:
             f.write(inhalt);
         }
         Paths::setDataRoot(root.path());
-        {
+        for (int besuch = 0; besuch < 2; ++besuch) {
             WebPage page(QStringLiteral("./websites/site/") + datei);
             QSignalSpy geladen(&page, &QWebPage::loadFinished);
             QVERIFY(geladen.wait(5000));
@@ -273,7 +278,9 @@ private slots:
             QVERIFY(!SiteFiles::mayLoad(root.filePath(QStringLiteral("websites/site/fehlt.png"))));
         }
         Paths::setDataRoot(QString());
-        QCOMPARE(g->logMessages.size(), 0);
+        QCOMPARE(g->logMessages.size(), gemeldet ? 1 : 0);
+        if (gemeldet)
+            QCOMPARE(meldungen(QStringLiteral("websites/site/") + datei), 1);
     }
 
     // A page asking for many missing files adds one message per load, not
@@ -329,6 +336,16 @@ private slots:
             }
         }
         QVERIFY(files > 50);
+        // Every picture of the shipped sites decodes: none is told as damaged.
+        int bilder = 0;
+        QDirIterator it(Paths::data(QStringLiteral("websites")), {"*.png", "*.jpg", "*.gif"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString bild = QFileInfo(it.next()).absoluteFilePath();
+            QVERIFY2(SiteFiles::mayLoad(bild), qPrintable(bild));
+            ++bilder;
+        }
+        QVERIFY(bilder > 100);
         QPixmapCache::clear();
         { OfficeSmall small; }
         { OfficeMedium medium; }

@@ -14,6 +14,7 @@
 #include "web/zugfrachtform.h"
 
 #include <QImage>
+#include <algorithm>
 #include <QtMath>
 #include <memory>
 
@@ -166,6 +167,34 @@ private slots:
         PathFinder::setInstance(pf.get());
     }
 
+    // An airport in the land with id 10000 is in both air lists, so a flight
+    // may start and end there; rail needs two stations.
+    void airportOfTheSharedLandServesBothLists()
+    {
+        const int id = Datenbank::stadt.lastKey() + 1;
+        StadtInfo s;
+        s.land = 10000;
+        s.name = QStringLiteral("Grenzflughafen");
+        s.flags = 1 | 4;
+        Datenbank::stadt.insert(id, s);
+        struct Weg { int id; ~Weg() { Datenbank::stadt.remove(id); } } weg{id};
+        auto enthaelt = [id](const QVector<Charterboerse::Eintrag> &l) {
+            return std::any_of(l.cbegin(), l.cend(), [id](const Charterboerse::Eintrag &e) { return e.first == id; });
+        };
+        QVERIFY(enthaelt(Charterboerse::staedteVon(CharterTicket::Flug)));
+        QVERIFY(enthaelt(Charterboerse::staedteNach(CharterTicket::Flug)));
+        QString warum;
+        QVector<CharterTicket> a = Charterboerse::angebote(CharterTicket::Flug, id, id, g->datum, 1, false, &warum);
+        QCOMPARE(a.size(), 5);
+        QVERIFY(warum.isEmpty());
+        a[0].ware = Datenbank::waren.firstKey();
+        const int stand = g->geschaeftsbank.kontostand;
+        QVERIFY(Charterboerse::buchen(a.at(0)));
+        QCOMPARE(g->geschaeftsbank.kontostand, stand - a.at(0).preis);
+        QVERIFY(Charterboerse::angebote(CharterTicket::Bahn, id, id, g->datum, 1, false, &warum).isEmpty());
+        QCOMPARE(warum, QStringLiteral("Start- und Zielort sind gleich."));
+    }
+
     // The rail page's fill names every city of the table as it scans.
     void railFillListsTheCityIds()
     {
@@ -231,6 +260,27 @@ private slots:
         QVERIFY(Admigs::kaufeGenehmigung(von, nach, ab, ab.addDays(3), ware));
         QCOMPARE(g->fuhrpark.genehmigungen.size(), 2);
         QCOMPARE(g->geschaeftsbank.kontostand, -cents);
+    }
+
+    // A change of city is priced only when the permit can be sent; a change
+    // of the period is priced always, also while the button stays disabled.
+    void permitPricedAtEveryChangeOfThePeriod()
+    {
+        int nach = -1;
+        float km = 0;
+        const int von = bahnPaar(&nach, &km);
+        AdmigsForm f;
+        f.m_startComboBox->setCurrentIndex(f.m_startComboBox->findData(von));
+        f.m_zielComboBox->setCurrentIndex(f.m_zielComboBox->findData(nach));
+        QCOMPARE(f.stunden, 0);
+        QVERIFY(!f.m_sendButton->isEnabled());
+        QCOMPARE(f.m_costLineEdit->text(), QString());
+        f.m_bisTimeEdit->setTime(QTime(0, 59));
+        QCOMPARE(f.stunden, 0);
+        QVERIFY(!f.m_sendButton->isEnabled());
+        QCOMPARE(f.m_costLineEdit->text(), GermanLocale::amount(qint64(int(km)) * 470));
+        f.m_bisTimeEdit->setTime(QTime(1, 0));
+        QVERIFY(f.m_sendButton->isEnabled());
     }
 
     // The page after a permit and a quota purchase: the balance it shows is

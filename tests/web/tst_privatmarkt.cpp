@@ -4,6 +4,7 @@
 
 #include "core/privatkostenart.h"
 #include "core/savestream.h"
+#include "platform/debuglog.h"
 #include "platform/winrand.h"
 #include "web/autohaendlerform.h"
 #include "web/reisebueroform.h"
@@ -349,7 +350,11 @@ private slots:
 
     void stockStaysTwelveAndTradeInIsBooked()
     {
-        start();
+        {
+            DebugLog::Capture log;
+            start();
+            QCOMPARE(log.lines().count(QStringLiteral("Autohaendler: 12 Fahrzeuge erzeugt.")), 1);
+        }
         Autohaendler &a = g->autohaendler;
         QCOMPARE(a.fahrzeuge.size(), 12);
         for (int i = 0; i < 20; ++i) {
