@@ -410,6 +410,15 @@ private slots:
         f.g->fuhrpark.gespanne[TelefonFixture::GespannId].status = 0; // at the branch
         t->onFahrerDoubleClicked(t->m_fahrerTreeWidget->topLevelItem(0));
         QVERIFY(gespraech().at(0).contains(QStringLiteral("bin zuhause")));
+
+        // A driver who left since the list was filled is still called, at
+        // home (his road train is on tour).
+        f.g->fuhrpark.gespanne[TelefonFixture::GespannId].status = 2;
+        f.g->personal.mitarbeiter.remove(TelefonFixture::Fahrer);
+        t->onAuflegenButtonClicked();
+        t->onFahrerDoubleClicked(t->m_fahrerTreeWidget->topLevelItem(0));
+        QCOMPARE(t->gespraechsart, int(Gespraechsart::Fahrer));
+        QVERIFY(gespraech().at(0).contains(QStringLiteral("bin zuhause")));
     }
 
     void customerSubjectMenu_data()
