@@ -112,12 +112,8 @@ bool readText(const QString &path, QByteArray *bytes)
     return true;
 }
 
-bool readTextAsText(const QString &path, QString *text)
+bool decodeText(const QByteArray &bytes, QString *text)
 {
-    text->clear();
-    QByteArray bytes;
-    if (!readText(path, &bytes))
-        return false;
     // Only a byte-order mark names another encoding than UTF-8.
     static const struct
     {
@@ -137,20 +133,28 @@ bool readTextAsText(const QString &path, QString *text)
         }
     }
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    const QString decoded
-        = QTextCodec::codecForName(codecName)->toUnicode(bytes.constData() + start, bytes.size() - start, &state);
+    *text = QTextCodec::codecForName(codecName)->toUnicode(bytes.constData() + start, bytes.size() - start, &state);
     bool isText = state.invalidChars == 0 && state.remainingChars == 0;
-    for (int i = 0; isText && i < decoded.size(); ++i) {
-        const ushort c = decoded.at(i).unicode();
+    for (int i = 0; isText && i < text->size(); ++i) {
+        const ushort c = text->at(i).unicode();
         // Tabs, line ends and form feeds are text; other C0 codes only occur
         // in binary files.
         isText = c >= 0x20 || c == '\t' || c == '\n' || c == '\r' || c == '\f';
     }
-    if (!isText) {
+    return isText;
+}
+
+bool readTextAsText(const QString &path, QString *text)
+{
+    text->clear();
+    QByteArray bytes;
+    if (!readText(path, &bytes))
+        return false;
+    if (!decodeText(bytes, text)) {
+        text->clear();
         unreadable(path);
         return false;
     }
-    *text = decoded;
     return true;
 }
 

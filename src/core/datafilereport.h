@@ -11,8 +11,8 @@ class Game;
 // the player once, in the message line, which file it was.
 namespace DataFileReport {
 
-// Templates, dialog scripts and site pages are a few kilobytes; a file past
-// this is damaged, and reading it would stall the game.
+// Templates and site pages are a few kilobytes; a file past this is
+// damaged, and reading it would stall the game.
 constexpr qint64 MaxTextBytes = 1 << 20;
 
 // Reports the file once per run (path absolute or relative to the data
@@ -32,10 +32,15 @@ void tellPending(Game *g);
 // missing, unreadable, empty or longer than MaxTextBytes.
 bool readText(const QString &path, QByteArray *bytes);
 
-// Reads a whole text file of the game (a letter template, a dialog
-// script) as text: in the Unicode encoding a byte-order mark names, else
-// UTF-8. False (reported) when readText refuses it or it is no text: bytes
-// that are no UTF-8, NUL bytes or other control characters.
+// Decodes the bytes of a text file into `text`: in the Unicode encoding a
+// byte-order mark names, else UTF-8, bytes that do not decode as
+// replacement characters. False when they are no text: bytes that are no
+// UTF-8, NUL bytes or other control characters.
+bool decodeText(const QByteArray &bytes, QString *text);
+
+// Reads a whole text file of the game (a letter template) as text, as
+// decodeText reads it. False (reported) when readText refuses it or it is
+// no text.
 bool readTextAsText(const QString &path, QString *text);
 
 // The name the player is shown: the path below the data root.

@@ -277,12 +277,8 @@ void GLWidget::playRoadTrainScene(int gespannId)
         }
         }
     }
-    if (m_scenesStarted == before) {
-        // Nothing to show for this road train: back to the office on the next
-        // pass rather than a black view waiting for Escape.
-        ++m_scenesStarted;
-        m_lastScene.clear();
-        endSoon();
-    }
-    playing = true;
+    // A road train with nothing to show (no tractor, no branch) leaves the
+    // view idle; Escape takes the player back.
+    if (m_scenesStarted != before)
+        playing = true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/datafilereport.h"
 
+#include <QFile>
 #include <QTextStream>
 
 DialogLine DialogLine::parse(const QString &line)
@@ -21,11 +22,16 @@ DialogLine DialogLine::parse(const QString &line)
 
 bool DialogLine::readFile(const QString &path, QVector<DialogLine> &lines, QVector<int> *kaputt)
 {
-    // A missing, damaged or binary script ends its call; the player is told
-    // which.
-    QString text;
-    if (!DataFileReport::readTextAsText(path, &text))
+    // A script that opens is played as it reads, whatever its size; one
+    // that is no text is told once. A missing one ends its call, told too.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        DataFileReport::unreadable(path);
         return false;
+    }
+    QString text;
+    if (!DataFileReport::decodeText(file.readAll(), &text))
+        DataFileReport::unreadable(path);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QTextStream in(&text, QIODevice::ReadOnly);
     lines.clear();

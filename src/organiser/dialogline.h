@@ -17,8 +17,9 @@ struct DialogLine
     // the last double quote (empty with fewer than two).
     static DialogLine parse(const QString &line);
 
-    // Reads a script (UTF-8), one entry per line, empty lines included.
-    // False, and `lines` untouched, when the file cannot be opened. Numbers
+    // Reads a script (UTF-8), one entry per line, empty lines included;
+    // an empty file gives no entries. False, and `lines` untouched, when
+    // the file cannot be opened. Numbers
     // (counted from 0) of lines without text go to `kaputt` when given.
     static bool readFile(const QString &path, QVector<DialogLine> &lines, QVector<int> *kaputt = nullptr);
 

@@ -276,12 +276,12 @@ void TelefonFrame::onFahrerDoubleClicked(QTreeWidgetItem *item)
         showInfo(tr("Sie führen bereits ein Telefongespräch."));
         return;
     }
+    // A driver who left since the last refill is still called, at home; his
+    // result then changes nothing.
     const int id = item->data(0, Qt::UserRole).toInt();
-    const auto m = g->personal.mitarbeiter.constFind(id);
-    if (m == g->personal.mitarbeiter.constEnd())
-        return;
-    const auto gespann = g->fuhrpark.gespanne.constFind(m->zugewiesen);
-    if (m->zugewiesen != -1 && gespann != g->fuhrpark.gespanne.constEnd() && gespann->status != 0)
+    const int zugewiesen = g->personal.mitarbeiter.value(id).zugewiesen;
+    const auto gespann = g->fuhrpark.gespanne.constFind(zugewiesen);
+    if (zugewiesen != -1 && gespann != g->fuhrpark.gespanne.constEnd() && gespann->status != 0)
         callFahrer(id);
     else
         callFahrerZuhause(id);

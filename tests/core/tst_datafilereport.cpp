@@ -137,9 +137,10 @@ private slots:
         QCOMPARE(meldungen(QStringLiteral("websites/admigs/fehlt.htm")), 1);
     }
 
-    // A template or dialog script that is no text (binary, not UTF-8, NUL
-    // bytes) is as unreadable as a missing one: a blank letter, an ended
-    // call and one message, never its bytes on the screen.
+    // A template that is no text (binary, not UTF-8, NUL bytes) is as
+    // unreadable as a missing one: a blank letter and one message, never its
+    // bytes on the screen. A dialog script that is no text is told once too,
+    // but played as it decodes.
     void notTextIsUnreadable_data()
     {
         QTest::addColumn<QByteArray>("inhalt");
@@ -180,7 +181,8 @@ private slots:
         QCOMPARE(brief.isEmpty(), !ok);
         QCOMPARE(brief.contains(QStringLiteral("Grüße aus Fulda")), ok);
         QVERIFY(!brief.contains(QChar(0xfeff)));
-        QCOMPARE(gelesen, ok);
+        QVERIFY(gelesen);
+        QVERIFY(!lines.isEmpty());
         if (ok) {
             QCOMPARE(lines.size(), 1);
             QCOMPARE(lines.at(0).text, QStringLiteral("Grüße aus Fulda"));

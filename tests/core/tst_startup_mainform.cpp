@@ -261,23 +261,27 @@ void TestMainForm::singleSceneResumes()
     if (screen())
         screen()->hide();
     view->show();
+    // Road train 7 has nothing to show: the view stays idle until Escape.
     view->playRoadTrainScene(7);
-    view->playRoadTrainScene(7); // a double click starts it twice
-    QVERIFY(view->playing);
+    view->playRoadTrainScene(7); // a double click asks twice
+    QVERIFY(!view->playing);
+    QTest::keyRelease(view, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!g->paused, 5000);
     QVERIFY(!view->isVisible());
     QVERIFY(!view->playing);
     QCOMPARE(m_main->glSceneQueue, 0);
 
-    // From the map: the window's hook hides the office and shows the view.
+    // From the map: the window's hook hides the office and shows the view;
+    // road train 3 has no scene either, so Escape hands back.
     QVERIFY(MapCutScenes::hasViewHook());
     const int before = view->scenesStarted();
     MapCutScenes::playRoadTrain(3);
-    QCOMPARE(view->scenesStarted(), before + 1);
+    QCOMPARE(view->scenesStarted(), before);
     QVERIFY(g->paused);
     QVERIFY(view->isVisible());
     if (screen())
         QVERIFY(!screen()->isVisible());
+    QTest::keyRelease(view, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!g->paused, 5000);
     QVERIFY(!view->isVisible());
     if (screen())

@@ -189,6 +189,36 @@ private slots:
         QVERIFY(!view.playing);
     }
 
+    // An unknown road train, one without tractor and one whose tractor has
+    // no branch start nothing: the view stays idle until Escape, which hands
+    // back once.
+    void roadTrainWithoutSceneWaitsForEscape_data()
+    {
+        QTest::addColumn<int>("gespannId");
+        QTest::newRow("unknown road train") << 99;
+        QTest::newRow("no tractor") << 6;
+        QTest::newRow("tractor without branch") << 7;
+    }
+    void roadTrainWithoutSceneWaitsForEscape()
+    {
+        QFETCH(int, gespannId);
+        gespann(6, 0, -1);
+        lkw(3, 4, 0, -1);
+        gespann(7, 0, 3);
+        GLWidget view;
+        QSignalSpy ended(&view, &GLWidget::sceneEnded);
+        view.playRoadTrainScene(gespannId);
+        QCOMPARE(view.scenesStarted(), 0);
+        QVERIFY(!view.playing);
+        QVERIFY(!view.mainScene());
+        QTest::qWait(50);
+        QCOMPARE(ended.count(), 0);
+        QTest::keyRelease(&view, Qt::Key_Escape);
+        QCOMPARE(ended.count(), 1);
+        QTest::qWait(20);
+        QCOMPARE(ended.count(), 1);
+    }
+
     void distributionTrucksGetTheirCab()
     {
         lkw(1, 47, 5);

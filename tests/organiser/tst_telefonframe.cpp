@@ -1,5 +1,6 @@
 #include "velkortest.h"
 
+#include "core/datafilereport.h"
 #include "office/desktopwindow.h"
 #include "orders/simplemessagebox.h"
 #include "organiser/telefonframe.h"
@@ -188,6 +189,43 @@ private slots:
         QVERIFY(!t->loadDialog(dir.filePath(QStringLiteral("fehlt.txt"))));
     }
 
+    // A script that opens is played as it reads: an empty one ends the call
+    // at once, a large one and one that is no UTF-8 text play; only the
+    // one that is no text is told, once.
+    void scriptsLoadAsTheyAre_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("erste");
+        QTest::addColumn<bool>("gemeldet");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("> Gespräch beendet.") << false;
+        QByteArray gross("0, -1, \"Hallo?\"\n");
+        while (gross.size() <= (1 << 20))
+            gross += "9, 9, \"Rest\"\n";
+        QTest::newRow("above 1 MiB") << gross << QStringLiteral("> Hallo?") << false;
+        QTest::newRow("Latin-1") << QStringLiteral("0, -1, \"Grüß Gott\"\n").toLatin1()
+                                 << QStringLiteral("> Gr\ufffd\ufffd Gott") << true;
+        QTest::newRow("NUL bytes") << QByteArray("0, -1, \"Ja\0?\"\n", 13) << QString::fromUtf8("> Ja\0?", 6) << true;
+    }
+    void scriptsLoadAsTheyAre()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, erste);
+        QFETCH(bool, gemeldet);
+        DataFileReport::reset();
+        f.g->logMessages.clear();
+        QTemporaryDir dir;
+        const QString pfad = skript(dir, inhalt);
+        for (int mal = 0; mal < 2; ++mal) {
+            QVERIFY(t->loadDialog(pfad));
+            t->gespraechsart = Gespraechsart::Arbeitsamt;
+            t->beginConversation();
+            QCOMPARE(gespraech().first(), erste);
+            QCOMPARE(gespraech().last(), QStringLiteral("> Gespräch beendet."));
+            QCOMPARE(t->zustand, Frei);
+        }
+        QCOMPARE(f.g->logMessages.size(), gemeldet ? 1 : 0);
+    }
+
     void hangUpCarriesOutNothing()
     {
         // A -99 ending in a script is a result; a hang-up is not.
@@ -371,6 +409,15 @@ private slots:
 
         f.g->fuhrpark.gespanne[TelefonFixture::GespannId].status = 0; // at the branch
         t->onFahrerDoubleClicked(t->m_fahrerTreeWidget->topLevelItem(0));
+        QVERIFY(gespraech().at(0).contains(QStringLiteral("bin zuhause")));
+
+        // A driver who left since the list was filled is still called, at
+        // home (his road train is on tour).
+        f.g->fuhrpark.gespanne[TelefonFixture::GespannId].status = 2;
+        f.g->personal.mitarbeiter.remove(TelefonFixture::Fahrer);
+        t->onAuflegenButtonClicked();
+        t->onFahrerDoubleClicked(t->m_fahrerTreeWidget->topLevelItem(0));
+        QCOMPARE(t->gespraechsart, int(Gespraechsart::Fahrer));
         QVERIFY(gespraech().at(0).contains(QStringLiteral("bin zuhause")));
     }
 
