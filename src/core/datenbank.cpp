@@ -129,16 +129,13 @@ void noteOutOfRange(const QSqlQuery &q, int col, double v)
 constexpr double IntMin = std::numeric_limits<int>::min();
 constexpr double IntMax = std::numeric_limits<int>::max();
 
-// The number a cell holds, when it lies in [lo, hi]. NULL, text that is no
-// number, a blob and a column the table lacks hold none. A column declared
-// INTEGER or REAL turns number text into a number itself; elsewhere number
-// text counts as well.
-bool cellNumber(const QSqlQuery &q, int col, double lo, double hi, double &out)
+// The number a cell holds. NULL, text that is no number, a blob and a column
+// the table lacks hold none. A column declared INTEGER or REAL turns number
+// text into a number itself; elsewhere number text counts as well.
+bool cellValue(const QSqlQuery &q, int col, double &out)
 {
-    if (col >= stelle.columns.count()) {
-        noteDamage(q, col, QStringLiteral("Keine Zahl"), QStringLiteral("Spalte fehlt"));
+    if (col >= stelle.columns.count())
         return false;
-    }
     const QVariant v = q.value(col);
     bool ok = false;
     switch (int(v.type())) {
@@ -155,9 +152,19 @@ bool cellNumber(const QSqlQuery &q, int col, double lo, double hi, double &out)
     default:
         break;
     }
-    if (!ok) {
+    return ok;
+}
+
+// The number of a cell the game computes with, when it lies in [lo, hi];
+// anything else is damage.
+bool cellNumber(const QSqlQuery &q, int col, double lo, double hi, double &out)
+{
+    if (!cellValue(q, col, out)) {
+        const QVariant v = q.value(col);
         noteDamage(q, col, QStringLiteral("Keine Zahl"),
-                   v.isNull() ? QStringLiteral("leer") : QLatin1Char('\'') + v.toString() + QLatin1Char('\''));
+                   col >= stelle.columns.count() ? QStringLiteral("Spalte fehlt")
+                   : v.isNull()                  ? QStringLiteral("leer")
+                                                 : QLatin1Char('\'') + v.toString() + QLatin1Char('\''));
         return false;
     }
     if (!std::isfinite(out) || out < lo || out > hi) {
@@ -179,9 +186,12 @@ double numberAt(const QSqlQuery &q, int col, double lo, double hi)
     return cellNumber(q, col, lo, hi, d) ? d : 0.0;
 }
 
+// A flag is an integer taken as true when not 0; a cell without a number
+// is false.
 bool flagAt(const QSqlQuery &q, int col)
 {
-    return intAt(q, col) != 0;
+    double d = 0.0;
+    return cellValue(q, col, d) && std::fabs(d) >= 0.5;
 }
 
 template<typename Map>
@@ -200,10 +210,12 @@ int idAt(const QSqlQuery &q, int col, const Map &target, const char *targetName)
     return linked(q, col, intAt(q, col), target, targetName);
 }
 
-// Columns nothing computes with: a cell without a number reads as 0.
+// Columns nothing computes with: a cell without a number, or with one no
+// int holds, reads as 0.
 int lenientIntAt(const QSqlQuery &q, int col)
 {
-    return col < stelle.columns.count() ? q.value(col).toInt() : 0;
+    double d = 0.0;
+    return cellValue(q, col, d) && d >= IntMin && d <= IntMax ? int(qRound64(d)) : 0;
 }
 
 QString textAt(const QSqlQuery &q, int col)
@@ -250,19 +262,16 @@ bool isPlainIdentifier(const QString &name)
 }
 
 // One goods column of a trade's goods table; empty or non-numeric cells are
-// skipped, because the two columns may be of different lengths. The table
-// the trade names must be there, and the ids in it must be goods.
-QVector<int> readGoodsColumn(const QSqlQuery &trade, const QSqlDatabase &db, const QString &table,
-                             const char *column)
+// skipped, because the two columns may be of different lengths. A table or
+// column that is not there gives an empty list; the ids that are there must
+// be goods.
+QVector<int> readGoodsColumn(const QSqlDatabase &db, const QString &table, const char *column)
 {
     QVector<int> ids;
     QSqlQuery q(db);
     const QString quoted = db.driver()->escapeIdentifier(table, QSqlDriver::TableName);
-    if (!q.exec(QStringLiteral("SELECT %1 from %2").arg(QLatin1String(column), quoted))) {
-        noteDamage(trade, 2, QStringLiteral("Verweis ins Leere"),
-                   QStringLiteral("keine Tabelle %1 mit Spalte %2").arg(table, QLatin1String(column)));
+    if (!q.exec(QStringLiteral("SELECT %1 from %2").arg(QLatin1String(column), quoted)))
         return ids;
-    }
     const Stelle tradeStelle = stelle;
     stelle = Stelle{table, q.record(), false, 0};
     while (q.next()) {
@@ -293,8 +302,8 @@ void readGewerbetyp(QSqlQuery &q, const QSqlDatabase &db)
             DebugLog::line(QStringLiteral("Ungueltige Warentabelle fuer Gewerbe ") + g.name
                            + QStringLiteral(": ") + table);
         } else {
-            g.ankauf = readGoodsColumn(r, db, table, "Ankauf");
-            g.verkauf = readGoodsColumn(r, db, table, "Verkauf");
+            g.ankauf = readGoodsColumn(db, table, "Ankauf");
+            g.verkauf = readGoodsColumn(db, table, "Verkauf");
         }
         gewerbetyp.insert(intAt(r, 0), g);
     });
@@ -384,7 +393,7 @@ void readAll(const QSqlDatabase &db)
         t.preis = intAt(r, 12, 0, MaxPrice);
         t.wert13 = lenientIntAt(r, 13);
         t.wert14 = lenientIntAt(r, 14);
-        t.typKennzahl = intAt(r, 17);
+        t.typKennzahl = lenientIntAt(r, 17);  // only carried into the vehicles
         t.bild = textAt(r, 15);
         lkwtyp.insert(t.id, t);
     });

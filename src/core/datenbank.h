@@ -72,7 +72,7 @@ struct LkwTypInfo
     int preis = 0;                 // cents, price new
     int wert13 = 0;                // column 13, not interpreted here
     int wert14 = 0;                // column 14, 0 when not a number
-    int typKennzahl = 0;           // column 17, copied into every vehicle of the type
+    int typKennzahl = 0;           // column 17, copied into every vehicle of the type; 0 when not a number
     QString bild;                  // picture base name (column 15)
 };
 
@@ -195,7 +195,9 @@ void clear();
 // without is empty, or when a cell the game computes with is damaged (no
 // number, a number out of range, an id that names no row of the table it
 // points into); Datenbank::lastError() then says why, naming table, row and
-// column.
+// column. A flag without a number is false, the columns nothing computes
+// with read as 0, and a goods table that is not there gives its trade empty
+// lists.
 bool loadDatenbank();
 bool loadDatenbank(const QString &path);
 

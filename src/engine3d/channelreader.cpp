@@ -92,8 +92,9 @@ const char *readMixer(channel &ch, const char *p, const char *end)
         return overrun("a mixer's entry count");
     const std::int32_t m = int32At(p);
     p += 4;
-    // every entry takes at least 20 bytes (skipped word and an empty envelope)
-    if (m < 0 || (end - p) / 20 < m)
+    // every entry takes at least 16 bytes: the skipped word, then an envelope
+    // of no keys (count, pre- and post-behaviour)
+    if (m < 0 || (end - p) / 16 < m)
         return overrun("a mixer's entries");
     for (std::int32_t i = 0; i < m; ++i) {
         if (!has(p, end, 4))

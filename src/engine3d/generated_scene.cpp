@@ -1,6 +1,5 @@
 #include "engine3d/generated_scene.h"
 
-#include "engine3d/channelreader.h"
 #include "engine3d/glstate.h"
 #include "engine3d/material_ffp.h"
 #include "engine3d/orderedvertex_buffer.h"
@@ -116,10 +115,8 @@ void generated_scene::build()
     for (std::int32_t i = 0; i < L.objectCount; ++i) {
         const gen_object &o = L.objects[i];
         object_node &node = *objectTable[std::size_t(i)];
-        const char *block = data.channels(o.block);
-        if (!block)
+        if (!data.readNode(node.transform, o.block))
             return;
-        lightwave::readChannels(node.transform, block, data.end());
         node.name = o.name;
         for (std::int32_t k = 0; k < o.surfaceCount && k < maxSurfacesPerObject; ++k) {
             const std::int32_t s = L.objectSurfaces[o.firstSurface + k];
@@ -127,13 +124,11 @@ void generated_scene::build()
                 node.addRenderObject(surfaces[std::size_t(s)]);
         }
     }
-    const char *cam = data.channels(L.cameraBlock);
-    const char *lamp = data.channels(L.lightBlock);
-    if (!cam || !lamp)
+    if (!data.readNode(cameraNode.transform, L.cameraBlock))
         return;
-    lightwave::readChannels(cameraNode.transform, cam, data.end());
     ambient = colour4f(L.ambient[0], L.ambient[1], L.ambient[2], L.ambient[3]);
-    lightwave::readChannels(lightNode.transform, lamp, data.end());
+    if (!data.readNode(lightNode.transform, L.lightBlock))
+        return;
     lightNode.setColour(colour4f(L.lightColour[0], L.lightColour[1], L.lightColour[2],
                                  L.lightColour[3]));
 

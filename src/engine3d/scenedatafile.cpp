@@ -1,5 +1,6 @@
 #include "engine3d/scenedatafile.h"
 
+#include "engine3d/channelreader.h"
 #include "engine3d/diskbinfile.h"
 #include "engine3d/texture.h"
 
@@ -92,6 +93,20 @@ const char *SceneDataFile::channels(std::int64_t offset)
         return nullptr;
     }
     return m_block + offset;
+}
+
+bool SceneDataFile::readNode(lightwave::transformation &transform, std::int64_t offset)
+{
+    const char *block = channels(offset);
+    if (!block)
+        return false;
+    if (!lightwave::readChannels(transform, block, end())) {
+        std::cerr << "Error - scene file " << m_name << ": node block at offset " << offset
+                  << " is damaged" << std::endl;
+        m_failed = true;
+        return false;
+    }
+    return true;
 }
 
 const vtx_nt0t1 *SceneDataFile::vertices(std::int64_t offset, std::int32_t count)

@@ -7,6 +7,10 @@
 
 namespace oxel {
 
+namespace lightwave {
+class transformation;
+}
+
 // The data block of one scene: its ".mem" file read whole, looked for only in
 // the game folder (never its parent, where a stray file could stand in). The scene class knows every offset and count; the
 // accessors here check each block, array and chain against the bytes the file holds,
@@ -38,6 +42,9 @@ public:
     // Start of a node block; readers stop at end().
     const char *channels(std::int64_t offset);
     const char *end() const { return m_block ? m_block + m_length : nullptr; }
+    // Reads the nine channel records of the node block at offset into
+    // transform; a record the channel reader refuses fails the file.
+    bool readNode(lightwave::transformation &transform, std::int64_t offset);
     // A vertex array of count vertices at offset (4-byte aligned).
     const vtx_nt0t1 *vertices(std::int64_t offset, std::int32_t count);
     // A triangle list of count indices at offset, every index below vertexCount.

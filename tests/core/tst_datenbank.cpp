@@ -3,6 +3,8 @@
 #include "platform/paths.h"
 #include "velkortest.h"
 
+#include <algorithm>
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -19,7 +21,7 @@ const char *const kFixture[] = {
     " tx REAL, ty REAL, bahn INTEGER, hafen INTEGER, flug INTEGER, vorwahlen TEXT)",
     "INSERT INTO stadt VALUES (4, 'Hamburg', 1, 6, 120.5, 80.25, -3.5, 10, 1, 0, 1, '040'),"
     " (7, 'Posen', 2, 2, 300, 90, 0, 0, 0, 1, 0, ''),"
-    " (9, 'Kiel', 1, 2, 210, 1, 2, 3, 0, 0, 0, NULL)",
+    " (9, 'Kiel', 1, 2, 210, 1, 2, 3, 'z', NULL, 'ja', NULL)",
     "CREATE TABLE kennzeichen (stadt INTEGER, kz TEXT)",
     "INSERT INTO kennzeichen VALUES (4, 'HH')",
     "CREATE TABLE nachname (id INTEGER, name TEXT, land INTEGER)",
@@ -37,17 +39,20 @@ const char *const kFixture[] = {
     " c6 INTEGER, c7 INTEGER, c8 INTEGER, c9 INTEGER, c10 INTEGER, c11 INTEGER, c12 INTEGER,"
     " c13 INTEGER, c14 TEXT, c15 TEXT, c16 TEXT, c17 INTEGER)",
     "INSERT INTO lkwtyp VALUES (11, 3, 'unread', 324, 90, 33, 40, 28, 35, 1, 0, 1, 9500000,"
-    " 13, 'n/a', 'lkw_bild', 'Kraftmann TX 440', 17)",
+    " 13, 'n/a', 'lkw_bild', 'Kraftmann TX 440', 17),"
+    " (12, 3, NULL, 300, 80, 30, 40, 25, 30, 'ja', NULL, 2, 8000000, 'k.A.', 7, 'lkw_b2', 'Kraftmann TX 300',"
+    " 'neu')",
     "CREATE TABLE waren (id INTEGER, name TEXT, stk INTEGER, kuehl INTEGER, gefahr INTEGER,"
     " gross INTEGER)",
     "INSERT INTO waren VALUES (1, 'Holz', 0, 0, 0, 1), (2, 'Fisch', 1, 1, 0, 0),"
     " (3, 'Farbe', 0, 0, 2, 0), (4, 'Draht', 0, 0, 0, 0), (5, 'Kies', 0, 0, 0, 0),"
-    " (6, 'Glas', 0, 0, 0, 0), (8, 'Niemand', 0, 0, 0, 0)",
+    " (6, 'Glas', 0, 0, 0, 0), (8, 'Niemand', 'ja', NULL, 'x', '')",
     "CREATE TABLE gewerbetyp (id INTEGER, name TEXT, tabelle TEXT, briefpapier TEXT)",
     "INSERT INTO gewerbetyp VALUES (0, 'Saegewerk', 'waren_saege', 'bb_saege'),"
     " (1, 'Fischerei', '', 'bb_fisch'),"
     " (2, 'Boese', 'land; DROP TABLE land', 'bb_boese'),"
-    " (3, 'Schluesselwort', 'Group', 'bb_group')",
+    " (3, 'Schluesselwort', 'Group', 'bb_group'),"
+    " (4, 'Ohne', 'waren_fehlt', 'bb_ohne')",
     "CREATE TABLE waren_saege (Ankauf INTEGER, Verkauf INTEGER)",
     "INSERT INTO waren_saege VALUES (1, 2), (3, 4), (5, 6), (2, NULL), (4, '')",
     "CREATE TABLE \"Group\" (Ankauf INTEGER, Verkauf INTEGER)",
@@ -90,6 +95,41 @@ bool buildFixture(const QString &path, const QStringList &extra = {})
     return ok;
 }
 
+// A copy of the shipped database with the statements of damage (separated
+// by ';') run on it; empty when that fails.
+QString damagedCopy(const QString &damage)
+{
+    static int n = 0;
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kaputt_%1").arg(++n));
+    if (!QFile::copy(Datenbank::defaultPath(), path))
+        return QString();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kaputt"));
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery q(db);
+        for (const QString &statement : damage.split(QLatin1Char(';'))) {
+            if (!ok)
+                break;
+            ok = q.exec(statement);
+            if (!ok)
+                qWarning() << statement << q.lastError().text();
+            const QString verb = statement.trimmed().section(QLatin1Char(' '), 0, 0);
+            if (ok && (verb == QLatin1String("UPDATE") || verb == QLatin1String("DELETE"))
+                && q.numRowsAffected() <= 0) {
+                qWarning() << statement << "changed nothing";
+                ok = false;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kaputt"));
+    return ok ? path : QString();
+}
+
 } // namespace
 
 class TestDatenbank : public QObject
@@ -127,7 +167,7 @@ private slots:
         QCOMPARE(hh.flags, 5);  // freight station and airport
         QCOMPARE(hh.vorwahlen, QStringLiteral("040"));
         QCOMPARE(Datenbank::stadt.value(7).flags, 2);
-        // An empty text cell gives empty text.
+        // Flags that do not convert are false; an empty text cell gives empty text.
         const StadtInfo kiel = Datenbank::stadt.value(9);
         QCOMPARE(kiel.x, 210.0);
         QCOMPARE(kiel.flags, 0);
@@ -163,11 +203,21 @@ private slots:
         QCOMPARE(t.wert14, 0);
         QCOMPARE(t.typKennzahl, 17);
         QCOMPARE(t.bild, QStringLiteral("lkw_bild"));
+        // Flags and the columns nothing computes with read as false and 0
+        // when they hold no number; a flag of any other number is set.
+        const LkwTypInfo t2 = Datenbank::lkwtyp.value(12);
+        QVERIFY(!t2.gabelstapler && !t2.kran && t2.kuehlung);
+        QCOMPARE(t2.wert13, 0);
+        QCOMPARE(t2.wert14, 7);
+        QCOMPARE(t2.typKennzahl, 0);
+        QCOMPARE(t2.preis, 8000000);
 
         const WareInfo fisch = Datenbank::waren.value(2);
         QVERIFY(fisch.stueckgut && fisch.kuehlung && !fisch.gefahrgut && !fisch.uebergroesse);
         QVERIFY(Datenbank::waren.value(3).gefahrgut);  // any non-zero flag is set
         QVERIFY(Datenbank::waren.value(1).uebergroesse);
+        const WareInfo niemand = Datenbank::waren.value(8);
+        QVERIFY(!niemand.stueckgut && !niemand.kuehlung && !niemand.gefahrgut && !niemand.uebergroesse);
 
         // Insurer offers: row order, every row kept, text that is no number gives 0.
         QCOMPARE(Datenbank::fahrzeugversicherer.size(), 3);
@@ -207,6 +257,11 @@ private slots:
         QVERIFY(boese.ankauf.isEmpty() && boese.verkauf.isEmpty());
         QVERIFY(log.contains(QStringLiteral("Ungueltige Warentabelle fuer Gewerbe Boese")));
         QCOMPARE(Datenbank::land.size(), 3);
+
+        // A goods table that is not there gives empty lists.
+        const GewerbeInfo ohne = Datenbank::gewerbetyp.value(4);
+        QCOMPARE(ohne.briefpapier, QStringLiteral("bb_ohne"));
+        QVERIFY(ohne.ankauf.isEmpty() && ohne.verkauf.isEmpty());
 
         QVERIFY(log.lines().contains(QStringLiteral("Ware 8(Niemand) wird nicht angekauft!")));
         QVERIFY(log.lines().contains(QStringLiteral("Ware 8(Niemand) wird nicht verkauft!")));
@@ -313,8 +368,6 @@ private slots:
             << "Tabelle lkwtyp, Zeile mit id 1, Spalte kategorie: 9 fehlt in Tabelle lkwkategorie";
         QTest::newRow("trade's goods id unknown") << "UPDATE waren_g00 SET Ankauf = 999 WHERE rowid = 1"
             << "Tabelle waren_g00, Zeile 1, Spalte Ankauf: 999 fehlt in Tabelle waren";
-        QTest::newRow("trade's goods table missing") << "DROP TABLE waren_g01"
-            << "Tabelle gewerbetyp, Zeile mit id 1, Spalte warentabelle: keine Tabelle waren_g01 mit Spalte Ankauf";
         QTest::newRow("traded goods deleted") << "DELETE FROM waren WHERE id = 2" << ": 2 fehlt in Tabelle waren";
         QTest::newRow("vehicle cover of no insurer") << "UPDATE fahrzeugversicherer SET versicherer = 99 WHERE rowid = 1"
             << "Tabelle fahrzeugversicherer, Zeile 1, Spalte versicherer: 99 fehlt in Tabelle versicherung";
@@ -335,14 +388,10 @@ private slots:
             << "Keine Zahl in Tabelle lkwtyp, Zeile mit id 1, Spalte preis: 'viel'";
         QTest::newRow("toll as text") << "UPDATE maut SET satz = 'frei' WHERE land = 1"
             << "Keine Zahl in Tabelle maut, Zeile mit land 1, Spalte satz: 'frei'";
-        QTest::newRow("goods flag as text") << "UPDATE waren SET kuehlung = 'ja' WHERE id = 2"
-            << "Keine Zahl in Tabelle waren, Zeile mit id 2, Spalte kuehlung: 'ja'";
         QTest::newRow("first name's country as text") << "UPDATE vorname SET land = 'de' WHERE id = 1000"
             << "Keine Zahl in Tabelle vorname, Zeile mit id 1000, Spalte land: 'de'";
         QTest::newRow("shop price empty") << QString(Unconstrained).arg("onlineshop") + "; UPDATE onlineshop SET preis = NULL WHERE id = 0"
             << "Keine Zahl in Tabelle onlineshop, Zeile mit id 0, Spalte preis: leer";
-        QTest::newRow("truck column missing") << "ALTER TABLE lkwtyp DROP COLUMN baureihe"
-            << "Keine Zahl in Tabelle lkwtyp, Zeile mit id 1, Spalte 17: Spalte fehlt";
         QTest::newRow("toll column missing") << "ALTER TABLE maut DROP COLUMN satz"
             << "Keine Zahl in Tabelle maut, Zeile mit land 1, Spalte 1: Spalte fehlt";
         // What a number column may hold: an integer where a real is expected,
@@ -366,24 +415,8 @@ private slots:
         const QString shipped = Datenbank::defaultPath();
         if (!QFile::exists(shipped))
             QSKIP("the game database has not been built");
-        const QString path = m_dir.filePath(QStringLiteral("kaputt_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(shipped, path));
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kaputt"));
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            for (const QString &statement : damage.split(QLatin1Char(';'))) {
-                QVERIFY2(q.exec(statement), qPrintable(statement + QStringLiteral(": ") + q.lastError().text()));
-                if (statement.trimmed().startsWith(QLatin1String("UPDATE"))
-                    || statement.trimmed().startsWith(QLatin1String("DELETE")))
-                    QVERIFY2(q.numRowsAffected() > 0, qPrintable(statement));
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("kaputt"));
+        const QString path = damagedCopy(damage);
+        QVERIFY(!path.isEmpty());
         if (message.isEmpty()) {
             QVERIFY2(loadDatenbank(path), qPrintable(Datenbank::lastError()));
             QCOMPARE(Datenbank::stadt.value(1).y, 1608.155);
@@ -394,6 +427,81 @@ private slots:
         QVERIFY2(Datenbank::lastError().contains(message), qPrintable(Datenbank::lastError()));
         QVERIFY(Datenbank::stadt.isEmpty());
         QVERIFY(loadDatenbank(shipped));
+    }
+
+    // Cells whose default harms nothing read as that default in a copy of the
+    // shipped database, and the rest of it loads as shipped.
+    void damagedCopyKeepsDefaults_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("goods flag as text") << "UPDATE waren SET kuehlung = 'ja' WHERE kuehlung <> 0"
+                                            << "goods flags";
+        QTest::newRow("truck flag empty")
+            << QString(Unconstrained).arg("lkwtyp") + "; UPDATE lkwtyp SET kuehlung = NULL, kran = 'nein'"
+            << "truck flags";
+        QTest::newRow("city flag as text") << "UPDATE stadt SET flughafen = 'ja' WHERE flughafen <> 0"
+                                           << "city flags";
+        QTest::newRow("truck column 17 as text") << "UPDATE lkwtyp SET baureihe = 'k.A.'" << "truck 17";
+        QTest::newRow("truck column 17 missing") << "ALTER TABLE lkwtyp DROP COLUMN baureihe" << "truck 17";
+        QTest::newRow("trade's goods table missing") << "DROP TABLE waren_g01" << "goods table";
+        QTest::newRow("trade's goods column missing") << "ALTER TABLE waren_g01 DROP COLUMN Verkauf"
+                                                      << "goods column";
+    }
+    void damagedCopyKeepsDefaults()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, check);
+        const QString shipped = Datenbank::defaultPath();
+        if (!QFile::exists(shipped))
+            QSKIP("the game database has not been built");
+        QVERIFY(loadDatenbank(shipped));
+        const auto waren = Datenbank::waren;
+        const auto lkwtyp = Datenbank::lkwtyp;
+        const auto stadt = Datenbank::stadt;
+        const auto gewerbetyp = Datenbank::gewerbetyp;
+        const QString path = damagedCopy(damage);
+        QVERIFY(!path.isEmpty());
+        QVERIFY2(loadDatenbank(path), qPrintable(Datenbank::lastError()));
+
+        if (check == QLatin1String("goods flags")) {
+            int was = 0;
+            for (auto w = waren.cbegin(); w != waren.cend(); ++w) {
+                was += w->kuehlung;
+                QVERIFY(!Datenbank::waren.value(w.key()).kuehlung);
+                QCOMPARE(Datenbank::waren.value(w.key()).stueckgut, w->stueckgut);
+            }
+            QVERIFY(was > 0);
+        } else if (check == QLatin1String("truck flags")) {
+            for (auto t = lkwtyp.cbegin(); t != lkwtyp.cend(); ++t) {
+                const LkwTypInfo now = Datenbank::lkwtyp.value(t.key());
+                QVERIFY(!now.kuehlung && !now.kran);
+                QCOMPARE(now.gabelstapler, t->gabelstapler);
+                QCOMPARE(now.preis, t->preis);
+            }
+        } else if (check == QLatin1String("city flags")) {
+            int airports = 0;
+            for (auto c = stadt.cbegin(); c != stadt.cend(); ++c) {
+                airports += (c->flags & StadtFlughafen) != 0;
+                QCOMPARE(Datenbank::stadt.value(c.key()).flags, c->flags & ~StadtFlughafen);
+            }
+            QVERIFY(airports > 0);
+        } else if (check == QLatin1String("truck 17")) {
+            QVERIFY(std::any_of(lkwtyp.cbegin(), lkwtyp.cend(), [](const LkwTypInfo &t) { return t.typKennzahl != 0; }));
+            for (auto t = lkwtyp.cbegin(); t != lkwtyp.cend(); ++t) {
+                QCOMPARE(Datenbank::lkwtyp.value(t.key()).typKennzahl, 0);
+                QCOMPARE(Datenbank::lkwtyp.value(t.key()).name, t->name);
+            }
+        } else {
+            const GewerbeInfo was = gewerbetyp.value(1);
+            const GewerbeInfo now = Datenbank::gewerbetyp.value(1);
+            QVERIFY(!was.ankauf.isEmpty() && !was.verkauf.isEmpty());
+            QCOMPARE(now.name, was.name);
+            QCOMPARE(now.verkauf, QVector<int>());
+            QCOMPARE(now.ankauf, check == QLatin1String("goods table") ? QVector<int>() : was.ankauf);
+            QCOMPARE(Datenbank::gewerbetyp.value(0).verkauf, gewerbetyp.value(0).verkauf);
+        }
+        QCOMPARE(Datenbank::stadt.size(), stadt.size());
     }
 
     void handFilledContainers()

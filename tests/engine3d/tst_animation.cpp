@@ -284,6 +284,25 @@ private slots:
         QCOMPARE(c[3].evaluate(1.5f), 15.0f);
     }
 
+    // A mixer entry of an empty envelope is the skipped word and 12 bytes of
+    // envelope: a mixer of two such entries ending the data is read whole.
+    void mixerOfEmptyEnvelopes()
+    {
+        Words w;
+        w.i(2).i(2).i(7).i(0).i(0).i(2).i(7).i(0).i(3).i(4);
+        QCOMPARE(w.bytes.size(), 8 + 2 * 16);
+        channel ch;
+        QCOMPARE(readChannel(ch, w.begin(), w.end()), w.end());
+        EnvelopeMixer *m = ch.source->asMixer();
+        QVERIFY(m);
+        QCOMPARE(m->size(), 3);
+        QVERIFY(m->entries[1]->keys.empty());
+        QCOMPARE(m->entries[1]->postBehaviour, 2);
+        QCOMPARE(m->entries[2]->preBehaviour, 3);
+        QCOMPARE(m->entries[2]->postBehaviour, 4);
+        QCOMPARE(ch.evaluate(5), 0.0f);
+    }
+
     void readsNodeBlocks()
     {
         Words w;
@@ -307,6 +326,7 @@ private slots:
         QTest::newRow("mixer count too large") << Words().i(2).i(500).i(0).i(0).i(1).i(1).bytes;
         QTest::newRow("mixer negative count") << Words().i(2).i(-3).bytes;
         QTest::newRow("mixer entry cut off") << Words().i(2).i(2).i(0).i(0).i(1).i(1).i(0).bytes;
+        QTest::newRow("mixer entry one word short") << Words().i(2).i(1).i(0).i(0).i(1).bytes;
     }
     void refusesBrokenRecords()
     {

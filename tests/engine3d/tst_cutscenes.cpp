@@ -362,8 +362,9 @@ private slots:
         Settings::instance()->ShowScenes = true;
     }
 
-    // A missing, short, foreign or damaged file is skipped: the view hands
-    // back on the next pass. Scene files are looked for in the game folder only.
+    // A missing, short, foreign or damaged file (a channel record included)
+    // is skipped: the view hands back on the next pass. Scene files are
+    // looked for in the game folder only.
     void unreadableSceneIsSkipped_data()
     {
         QTest::addColumn<QString>("damage");
@@ -372,6 +373,7 @@ private slots:
         QTest::newRow("short") << "short";
         QTest::newRow("too long") << "long";
         QTest::newRow("garbage") << "garbage";
+        QTest::newRow("channel past the file") << "channel";
     }
     void unreadableSceneIsSkipped()
     {
@@ -392,6 +394,11 @@ private slots:
         else if (damage == QLatin1String("garbage"))
             for (int i = 0; i < bytes.size(); i += 7)
                 bytes[i] = char(0xff);
+        else if (damage == QLatin1String("channel")) {
+            // The first object's first record: an envelope of more keys than the file holds.
+            const qint32 record[2] = {1, 0x7fffffff};
+            bytes.replace(0, 8, reinterpret_cast<const char *>(record), 8);
+        }
         if (damage != QLatin1String("missing")) {
             QFile out(target);
             QVERIFY(out.open(QIODevice::WriteOnly));

@@ -1,6 +1,7 @@
 #include "velkortest.h"
 
 #include "engine3d/channelreader.h"
+#include "engine3d/generated_scene.h"
 #include "engine3d/scenedatafile.h"
 #include "engine3d/texture.h"
 #include "engine3d/transformation.h"
@@ -9,6 +10,9 @@
 #include "platform/paths.h"
 
 #include <QTemporaryDir>
+
+#include <iostream>
+#include <sstream>
 
 using namespace oxel;
 
@@ -23,12 +27,16 @@ struct Layout
 };
 
 // One object with an animated X channel, a camera, a light; four vertices,
-// two triangles, a 2x2 RGBA chain and a 4x4 DXT1 chain.
-MemWriter fixture(Layout &l)
+// two triangles, a 2x2 RGBA chain and a 4x4 DXT1 chain. xRecord replaces the
+// object's X channel record.
+MemWriter fixture(Layout &l, const QByteArray &xRecord = QByteArray())
 {
     MemWriter w;
     l.objectBlock = w.pos();
-    w.i(1).i(2).f(0).f(0).i(3).f(0).f(0).f(0).f(10).f(1).i(3).f(0).f(0).f(0).i(1).i(1);
+    if (xRecord.isEmpty())
+        w.i(1).i(2).f(0).f(0).i(3).f(0).f(0).f(0).f(10).f(1).i(3).f(0).f(0).f(0).i(1).i(1);
+    else
+        w.raw(xRecord);
     w.constant(2).constant(3).constant(0).constant(0).constant(0);
     w.constant(1).constant(1).constant(1);
     l.cameraBlock = w.pos();
@@ -223,6 +231,63 @@ private slots:
         SceneDataFile data;
         QVERIFY(!data.load("szene_nowhere.mem", 1024, 0));
         QVERIFY(!data.isLoaded());
+    }
+
+    // The scene class over the fixture: a channel the reader refuses fails
+    // the scene, with a line naming its file, and nothing is drawn from it; a
+    // mixer of empty envelopes is well-formed.
+    void sceneNeedsEveryChannel_data()
+    {
+        QTest::addColumn<QByteArray>("xRecord");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("envelope") << QByteArray() << true;
+        MemWriter mixer;
+        mixer.i(2).i(2).i(0).i(0).i(1).i(1).i(0).i(0).i(1).i(1);
+        QTest::newRow("mixer of empty envelopes") << mixer.bytes << true;
+        MemWriter keys;
+        keys.i(1).i(100000).f(0).f(0);
+        QTest::newRow("key count past the file") << keys.bytes << false;
+        MemWriter entries;
+        entries.i(2).i(1000000);
+        QTest::newRow("mixer count past the file") << entries.bytes << false;
+    }
+    void sceneNeedsEveryChannel()
+    {
+        QFETCH(QByteArray, xRecord);
+        QFETCH(bool, ok);
+        Layout l;
+        QVERIFY(fixture(l, xRecord).save(m_tmp.path() + "/game/szene_kanal.mem"));
+        const gen_object object{l.objectBlock, "3dobjects_test_layer0", 0, 1};
+        const std::int32_t objectSurfaces[] = {0};
+        const gen_vertex_array vertexArray{l.vertexOffset, 4};
+        const gen_surface surface{0, l.indexOffset, 6, {255, 255, 255, 255}, {0, 0, 0, 0}, 0,
+                                  0, 0, 0, {-1, -1, 0, 1, 1, 0}};
+        const gen_texture textures[] = {{l.rgbaOffset, 2, 2, 0, 2}, {l.dxtOffset, 4, 4, 1, 3}};
+        const std::int32_t animated[] = {0};
+        const gen_layout layout{1, &object, objectSurfaces, 1, &vertexArray, 1, &surface,
+                                2, textures, 0, nullptr, 1, animated, l.cameraBlock,
+                                l.lightBlock, -1, {0.25f, 0.25f, 0.25f, 1}, {1, 1, 1, 1},
+                                l.textureEnd, 2 * l.textureEnd};
+
+        generated_scene scene(layout, "szene_kanal.mem");
+        QVERIFY(scene.load());
+        std::ostringstream err;
+        std::streambuf *old = std::cerr.rdbuf(err.rdbuf());
+        scene.build();
+        std::cerr.rdbuf(old);
+        QCOMPARE(scene.ok(), ok);
+        if (ok) {
+            QVERIFY2(err.str().empty(), err.str().c_str());
+            QCOMPARE(scene.object(0)->name, "3dobjects_test_layer0");
+            QCOMPARE(scene.cameraNode.transform.position().z, -5.0f);
+            return;
+        }
+        QVERIFY2(err.str().find("Error - scene file szene_kanal.mem: node block at offset 0")
+                     != std::string::npos,
+                 err.str().c_str());
+        // The nodes after the refused one were never read.
+        QCOMPARE(scene.object(0)->name, "");
+        QCOMPARE(scene.cameraNode.transform.position().z, 0.0f);
     }
 
     void damagedChannelsStopAtTheEnd()
