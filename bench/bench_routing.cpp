@@ -2,7 +2,8 @@
 //  - computeRoute between random city pairs: median and 99th percentile,
 //    and the ratio to a plain binary-heap Dijkstra on the same graph and cost;
 //  - the whole connection cache computation;
-//  - building the PathFinder from map.xml and connections.xml (start-up).
+//  - building the PathFinder from map.xml and connections.xml (start-up),
+//    with the connection file's reading, checks and sampled searches apart.
 // Without the game data (or with --synthetic) a generated network of the
 // expected size stands in.
 
@@ -265,6 +266,23 @@ int main(int argc, char *argv[])
         std::printf("start-up load (map.xml + connections.xml, %d entries): %.1f ms "
                     "(network alone %.1f ms)\n",
                     int(loaded.connections().size()), loadMs, buildMs);
+        // The parts of the cache's share, each once more on the built network.
+        ConnectionCache cache;
+        t0 = nowUs();
+        cache.load(cacheFile);
+        const double readMs = (nowUs() - t0) / 1000.0;
+        t0 = nowUs();
+        const bool fits = cache.mismatch(loaded).isEmpty();
+        const double checkMs = (nowUs() - t0) / 1000.0;
+        t0 = nowUs();
+        Route r;
+        for (const ConnectionCache::Key &k : cache.sample())
+            loaded.computeRoute(k.first, k.second, r);
+        const double sampleMs = (nowUs() - t0) / 1000.0;
+        std::printf("  of which connections.xml: reading %.1f ms, checks %.1f ms (%s), "
+                    "among them %d sampled route searches %.1f ms\n",
+                    readMs, checkMs, fits ? "fits" : "DOES NOT FIT", int(cache.sample().size()),
+                    sampleMs);
     }
 
     // Random city pairs.

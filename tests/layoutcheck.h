@@ -70,6 +70,10 @@ inline const QList<Accepted> &scrollAccepted()
         // The freight exchange's offers: 11 columns of whole words need
         // about 975 px, the page gives 744 px.
         { "*", "m_buyTable", "11 columns of whole words need ~975 px, the page gives 744 px" },
+        // The running orders between two customers of the longest names, with
+        // the longest goods and insurer: 10 columns of whole words need
+        // ~955 px, the computer's window gives 932 px (maximised they fit).
+        { "auftraege_laufend", "m_laufendTable", "10 columns of whole words need ~955 px, the window gives 932 px" },
     };
     return list;
 }
@@ -89,6 +93,13 @@ inline const QList<Accepted> &cellsChecked()
         { "*", "m_tourplanTable", "a road train's tour plan" },
         { "*", "m_sendungenTable", "open shipments" },
         { "*", "m_buyTable", "offers of the freight exchange" },
+        // The trailers free to hang on a tractor, in the fleet window's tabs.
+        { "*", "m_gliederzugAnhaengerTable", "free drawbar trailers" },
+        { "*", "m_sattelzugAnhaengerTable", "free semitrailers" },
+        { "*", "m_laufendTable", "running orders" },
+        { "*", "m_abgeschlossenTable", "finished orders" },
+        { "ablage", "m_tableWidget", "the mail tray's documents" },
+        { "ablage_uebersicht", "m_tableWidget", "the mail tray's documents" },
     };
     return list;
 }

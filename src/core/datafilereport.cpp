@@ -20,16 +20,27 @@ QSet<QString> &reported()
     return s;
 }
 
-// Reports made while no game ran (the start, the menus).
+// Reports made while no game ran (the start, the menus), as told.
 QStringList &pending()
 {
     static QStringList l;
     return l;
 }
 
-void tell(Game *g, const QString &name)
+QString meldung(const QString &name)
 {
-    g->addLogMessage(QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(name));
+    return QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(name);
+}
+
+void tell(const QString &text)
+{
+    Game *g = Game::instance();
+    if (!g) {
+        pending().append(text);
+        return;
+    }
+    tellPending(g);
+    g->addLogMessage(text);
 }
 
 } // namespace
@@ -50,20 +61,38 @@ void unreadable(const QString &path)
     if (reported().contains(name))
         return;
     reported().insert(name);
-    Game *g = Game::instance();
-    if (!g) {
-        pending().append(name);
+    tell(meldung(name));
+}
+
+void unreadableFiles(const QStringList &paths)
+{
+    QStringList names;
+    for (const QString &p : paths)
+        names.append(shownName(p));
+    names.removeDuplicates();
+    if (names.isEmpty())
+        return;
+    if (names.size() == 1) {
+        tell(meldung(names.first()));
         return;
     }
-    tellPending(g);
-    tell(g, name);
+    // A few names, the rest counted: one line of the log, not dozens.
+    const int genannt = qMin(3, names.size());
+    const int weitere = names.size() - genannt;
+    QString liste;
+    if (weitere > 0)
+        liste = names.mid(0, genannt).join(QStringLiteral(", ")) + QStringLiteral(" und %1 weitere").arg(weitere);
+    else
+        liste = names.mid(0, genannt - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + names.last();
+    tell(QStringLiteral("Die Dateien %1 konnten nicht gelesen werden.").arg(liste));
 }
 
 void tellPending(Game *g)
 {
-    for (const QString &p : pending())
-        tell(g, p);
+    const QStringList texte = pending();
     pending().clear();
+    for (const QString &t : texte)
+        g->addLogMessage(t);
 }
 
 bool readText(const QString &path, QByteArray *bytes)

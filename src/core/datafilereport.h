@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class Game;
 
@@ -17,6 +18,11 @@ constexpr qint64 MaxTextBytes = 1 << 20;
 // Reports the file once per run (path absolute or relative to the data
 // root). Before a game runs, the report waits for the next one that does.
 void unreadable(const QString &path);
+
+// Reports the files one page load could not read, in one message however
+// many they are (a page may ask for dozens); told at every call, not once
+// per run.
+void unreadableFiles(const QStringList &paths);
 
 // What was reported while no game ran (the start, the menus) is told to the
 // game that starts running.

@@ -65,6 +65,9 @@ void FuhrparkForm::fillAnhaengerTable(QTableWidget *t, bool sattel)
         text(t, row, 4, jaNein(l.ausstattung & 1), !sattel);
         text(t, row, 5, jaNein(l.ausstattung & 2), false);
     }
+    // A model's long name takes the room the tab leaves beside the columns
+    // (the rows past the last are empty and not measured).
+    widenColumns(t);
 }
 
 void FuhrparkForm::updateGliederzugTable() { fillZugTable(m_gliederzugTable, LkwKategorie::Gliederzugmaschine); }

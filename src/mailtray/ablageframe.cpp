@@ -273,6 +273,10 @@ void AblageFrame::updateTabelle()
     t->setRowCount(f.zeilen());
     t->setSortingEnabled(true);
     t->sortByColumn(spalte, richtung);
+    // Subject and date take what they need; a sender's long firm name wraps
+    // onto a second line of its row rather than being cut.
+    t->verticalHeader()->setMinimumSectionSize(t->verticalHeader()->defaultSectionSize());
+    fitColumnsCompact(t);
     const bool zeilen = t->rowCount() > 0;
     if (zeilen && t->selectedItems().isEmpty()) {
         t->setCurrentCell(0, 0);

@@ -2,7 +2,6 @@
 
 #include "core/datenbank.h"
 #include "core/game.h"
-#include "core/guihelpers.h"
 #include "mailtray/ablage.h"
 #include "mailtray/ablageframe.h"
 #include "mailtray/briefvorlage.h"
@@ -20,6 +19,17 @@ AblageKalkulation::AblageKalkulation(AblageFrame *owner) : QWidget(owner), owner
 {
     setupUi(this);
     m_hintLabel->hide();
+    // City and firm of a customer with long names take a second line,
+    // written on the sheet's next rule; the first stays where a single line
+    // stands in its row.
+    for (QLabel *l : { m_vonLabel2, m_nachLabel2 }) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const QRect g = l->geometry();
+        l->ensurePolished();    // the tray's style sheet gives the font
+        const int zeile = l->fontMetrics().lineSpacing();
+        l->setGeometry(g.x(), g.y() + (g.height() - zeile) / 2, g.width(), 2 * zeile + 1);
+    }
     backAction = new QAction(this);
     backAction->setShortcut(QKeySequence(QStringLiteral("Backspace")));
     addAction(backAction);
@@ -107,9 +117,8 @@ void AblageKalkulation::fillKalkulation(int nr)
     sonderkosten = k.sonderkosten;
     m_routeButton->setEnabled(!k.charter);
 
-    // The sheet's line holds city and firm; long firm names are shortened.
-    setElidedText(m_vonLabel2, ort(a.daten.sender));
-    setElidedText(m_nachLabel2, ort(a.daten.empfaenger));
+    m_vonLabel2->setText(ort(a.daten.sender));
+    m_nachLabel2->setText(ort(a.daten.empfaenger));
     m_streckeLabel2->setText(k.charter ? tr("per Charter") : QStringLiteral("%1 Km").arg(k.km));
     m_wareLabel2->setText(Briefvorlage::ware(a.daten.ware));
     m_mengeLabel2->setText(Briefvorlage::menge(a.daten.ware, a.daten.menge));

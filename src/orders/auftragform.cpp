@@ -45,8 +45,9 @@ void endFill(QTableWidget *t, int rows, const Sortierung &s)
     t->setRowCount(rows);
     t->setSortingEnabled(true);
     t->sortItems(s.spalte, s.ordnung);
-    t->resizeColumnsToContents();
-    t->resizeRowsToContents();
+    // The columns fit their contents where the window has the room; long
+    // customer names wrap between words rather than push the table sideways.
+    fitColumnsCompact(t);
 }
 
 QTableWidgetItem *nummerItem(const Auftrag &a)

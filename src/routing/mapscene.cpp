@@ -28,39 +28,15 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-#include <climits>
 #include <future>
 #include <utility>
 
 namespace {
 
-// An attribute read as an unsigned integer; -1 when missing or unreadable.
-int unsignedAttribute(const QXmlStreamAttributes &a, const char *name, bool *present)
-{
-    const QLatin1String key(name);
-    *present = a.hasAttribute(key);
-    if (!*present)
-        return -1;
-    bool ok = false;
-    const uint u = a.value(key).toUInt(&ok);
-    return ok && u <= uint(INT_MAX) ? int(u) : -1;
-}
-
-// An attribute read as an integer; `fallback` when missing or unreadable.
-int intAttribute(const QXmlStreamAttributes &a, const char *name, bool *present, int fallback)
-{
-    const QLatin1String key(name);
-    *present = a.hasAttribute(key);
-    if (!*present)
-        return fallback;
-    bool ok = false;
-    const int v = a.value(key).toInt(&ok);
-    return ok ? v : fallback;
-}
-
 // A real read in single precision; 0 and a debug line when missing, 0 when
-// it is no usable number (not finite, far off the map).
-double realAttribute(const QXmlStreamAttributes &a, const char *name, const char *element)
+// it is no usable number (not finite, far off the map), which marks the
+// file damaged.
+double realAttribute(const QXmlStreamAttributes &a, const char *name, const char *element, bool *damaged)
 {
     const QLatin1String key(name);
     if (!a.hasAttribute(key)) {
@@ -68,7 +44,7 @@ double realAttribute(const QXmlStreamAttributes &a, const char *name, const char
                            .arg(QLatin1String(element), QLatin1String(name)));
         return 0.0;
     }
-    return double(MapNumbers::real(a.value(key)));
+    return double(MapNumbers::real(a, key, damaged));
 }
 
 QString fixed4(double v)
@@ -234,6 +210,7 @@ bool MapScene::loadMap(const QString &path)
 
     clearNetwork();
     createCityNodes();
+    bool damaged = false;
 
     // The route search takes every link element in document order; so does
     // this reader, so that a token looked at ahead (after a node's start
@@ -247,16 +224,17 @@ bool MapScene::loadMap(const QString &path)
             continue;
         const QXmlStreamAttributes a = r.attributes();
         if (r.name() == QLatin1String("node")) {
-            bool present = false;
-            const int id = unsignedAttribute(a, "id", &present);
+            bool present = a.hasAttribute(QLatin1String("id"));
+            const int id = MapNumbers::unsignedInteger(a, QLatin1String("id"), -1, &damaged);
             if (!present)
                 DebugLog::line(QStringLiteral("Node: Attribut 'id' fehlt!"));
-            const double x = realAttribute(a, "x", "Node");
-            const double y = realAttribute(a, "y", "Node");
-            const double z = realAttribute(a, "z", "Node");
+            const double x = realAttribute(a, "x", "Node", &damaged);
+            const double y = realAttribute(a, "y", "Node", &damaged);
+            const double z = realAttribute(a, "z", "Node", &damaged);
             noteNodeId(id);
             auto *node = new MapNode(id, m_renderer);
-            const int type = intAttribute(a, "type", &present, -1);
+            present = a.hasAttribute(QLatin1String("type"));
+            const int type = MapNumbers::integer(a, QLatin1String("type"), -1, &damaged);
             if (!present) {
                 DebugLog::line(QStringLiteral("Node: Attribut 'type' fehlt!"));
                 node->setSymbol(0);
@@ -279,9 +257,9 @@ bool MapScene::loadMap(const QString &path)
                 if (r.tokenType() == QXmlStreamReader::StartElement) {
                     if (r.name() == QLatin1String("annotation")) {
                         const QXmlStreamAttributes la = r.attributes();
-                        const double lx = realAttribute(la, "x", "Annotation");
-                        const double ly = realAttribute(la, "y", "Annotation");
-                        const double lz = realAttribute(la, "z", "Annotation");
+                        const double lx = realAttribute(la, "x", "Annotation", &damaged);
+                        const double ly = realAttribute(la, "y", "Annotation", &damaged);
+                        const double lz = realAttribute(la, "z", "Annotation", &damaged);
                         QString text;
                         while (!r.atEnd()) {
                             r.readNext();
@@ -305,23 +283,24 @@ bool MapScene::loadMap(const QString &path)
             }
             addNode(node);
         } else if (r.name() == QLatin1String("link")) {
-            bool present = false;
-            const int from = unsignedAttribute(a, "from", &present);
-            if (!present)
+            if (!a.hasAttribute(QLatin1String("from")))
                 DebugLog::line(QStringLiteral("Link: Attribut 'from' fehlt!"));
-            const int to = unsignedAttribute(a, "to", &present);
-            if (!present)
+            const int from = MapNumbers::unsignedInteger(a, QLatin1String("from"), -1, &damaged);
+            if (!a.hasAttribute(QLatin1String("to")))
                 DebugLog::line(QStringLiteral("Link: Attribut 'to' fehlt!"));
-            const int land = intAttribute(a, "land", &present, -1);
-            if (!present)
+            const int to = MapNumbers::unsignedInteger(a, QLatin1String("to"), -1, &damaged);
+            if (!a.hasAttribute(QLatin1String("land")))
                 DebugLog::line(QStringLiteral("Link: Attribut 'land' fehlt!"));
+            const int land = MapNumbers::integer(a, QLatin1String("land"), -1, &damaged);
             if (!a.hasAttribute(QLatin1String("name")))
                 DebugLog::line(QStringLiteral("Link: Attribut 'name' fehlt!"));
             const QString name = a.value(QLatin1String("name")).toString();
-            bool hasR = false, hasG = false, hasB = false;
-            const int cr = intAttribute(a, "r", &hasR, 0);
-            const int cg = intAttribute(a, "g", &hasG, 0);
-            const int cb = intAttribute(a, "b", &hasB, 0);
+            const bool hasR = a.hasAttribute(QLatin1String("r"));
+            const bool hasG = a.hasAttribute(QLatin1String("g"));
+            const bool hasB = a.hasAttribute(QLatin1String("b"));
+            const int cr = MapNumbers::integer(a, QLatin1String("r"), 0, &damaged);
+            const int cg = MapNumbers::integer(a, QLatin1String("g"), 0, &damaged);
+            const int cb = MapNumbers::integer(a, QLatin1String("b"), 0, &damaged);
 
             MapNode *fromNode = from != -1 ? node(from) : nullptr;
             MapNode *toNode = to != -1 ? node(to) : nullptr;
@@ -332,6 +311,8 @@ bool MapScene::loadMap(const QString &path)
             if (hasR && hasG && hasB && cr != -1 && cg != -1 && cb != -1)
                 link->setColor(QColor(qBound(0, cr, 255), qBound(0, cg, 255), qBound(0, cb, 255)));
             if (link->isPlaceholder()) {
+                // Skipped, and the file reported: a road of the map is missing.
+                damaged = true;
                 link->setOwner(this);
                 m_links.append(link);
             } else {
@@ -341,8 +322,9 @@ bool MapScene::loadMap(const QString &path)
         }
     }
     // Broken markup ends the reading; what came before it is drawn, and the
-    // player hears that the map is damaged.
-    if (r.hasError())
+    // player hears that the map is damaged, as for a value read as its
+    // default or a road left out.
+    if (damaged || r.hasError())
         DataFileReport::unreadable(path);
     return true;
 }

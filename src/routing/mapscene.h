@@ -47,6 +47,8 @@ public:
     bool createLaender(const QString &path);
     void createCityNodes();
     void clearNetwork();
+    // Reports a damaged file once in the message line, as the route
+    // network's reader does.
     bool loadMap(const QString &path);
     bool saveMap(const QString &path) const;
 

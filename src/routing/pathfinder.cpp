@@ -7,65 +7,24 @@
 #include "routing/kartensymbol.h"
 #include "routing/mapnumbers.h"
 #include "routing/micropather.h"
+#include "routing/xmlroot.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <thread>
-#include <cmath>
-#include <charconv>
-#include <cctype>
-#include <cstring>
 
 namespace {
 
 PathFinder *s_instance = nullptr;
 
-// km per map unit
-const double kKmPerUnit = 1.3157895;
 // map units per km, for a road train's position along a link
 const double kUnitsPerKm = 0.76;
-
-// The common start of every reader of the network and connection files:
-// a document start, then, when the next token opens an element, that it is
-// the expected root.
-bool checkRoot(QXmlStreamReader &reader, const QLatin1String &root)
-{
-    if (reader.readNext() != QXmlStreamReader::StartDocument)
-        return false;
-    if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() != root)
-        return false;
-    return true;
-}
-
-int intAttribute(const QXmlStreamAttributes &a, const QLatin1String &name)
-{
-    return a.value(name).toInt();
-}
-
-// A cached length or toll the offers can use: finite and not negative.
-bool plausible(const Staedteverbindung &c)
-{
-    return std::isfinite(c.length) && c.length >= 0.0f && std::isfinite(c.toll) && c.toll >= 0.0f;
-}
-
-// A present attribute that is no number counts as damaged; a missing one reads 0.
-bool cacheNumber(const QXmlStreamAttributes &a, const QLatin1String &name, float *value)
-{
-    *value = 0.0f;
-    if (!a.hasAttribute(name))
-        return true;
-    bool ok = false;
-    *value = a.value(name).toFloat(&ok);
-    return ok;
-}
 
 } // namespace
 
@@ -189,17 +148,19 @@ bool PathFinder::loadNodes(const QString &path)
 bool PathFinder::loadNodes(QIODevice *device)
 {
     QXmlStreamReader reader(device);
-    if (!checkRoot(reader, QLatin1String("map")))
+    if (!checkXmlRoot(reader, QLatin1String("map")))
         return false;
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement
             || reader.name() != QLatin1String("node"))
             continue;
+        // An unusable number reads 0 as a missing one does, and the file
+        // is reported as damaged.
         const QXmlStreamAttributes a = reader.attributes();
-        Knotenpunkt *k = nodeFor(intAttribute(a, QLatin1String("id")));
-        k->type = Kartensymbol::nodeType(intAttribute(a, QLatin1String("type")));
-        k->x = MapNumbers::real(a.value(QLatin1String("x")));
-        k->y = MapNumbers::real(a.value(QLatin1String("y")));
+        Knotenpunkt *k = nodeFor(MapNumbers::integer(a, QLatin1String("id"), 0, &m_mapDamaged));
+        k->type = Kartensymbol::nodeType(MapNumbers::integer(a, QLatin1String("type"), 0, &m_mapDamaged));
+        k->x = MapNumbers::real(a, QLatin1String("x"), &m_mapDamaged);
+        k->y = MapNumbers::real(a, QLatin1String("y"), &m_mapDamaged);
     }
     // Broken markup ends the reading; what came before it counts.
     m_mapDamaged = m_mapDamaged || reader.hasError();
@@ -222,7 +183,7 @@ bool PathFinder::loadLinks(const QString &path)
 bool PathFinder::loadLinks(QIODevice *device)
 {
     QXmlStreamReader reader(device);
-    if (!checkRoot(reader, QLatin1String("map")))
+    if (!checkXmlRoot(reader, QLatin1String("map")))
         return false;
     int skipped = 0;
     while (!reader.atEnd()) {
@@ -232,16 +193,16 @@ bool PathFinder::loadLinks(QIODevice *device)
         const QXmlStreamAttributes a = reader.attributes();
         auto *v = new Verbindung;
         v->index = m_links.size();
-        v->fromId = intAttribute(a, QLatin1String("from"));
-        v->toId = intAttribute(a, QLatin1String("to"));
-        v->land = intAttribute(a, QLatin1String("land"));
+        v->fromId = MapNumbers::integer(a, QLatin1String("from"), 0, &m_mapDamaged);
+        v->toId = MapNumbers::integer(a, QLatin1String("to"), 0, &m_mapDamaged);
+        v->land = MapNumbers::integer(a, QLatin1String("land"), 0, &m_mapDamaged);
         v->name = a.value(QLatin1String("name")).toString();
         // The map's colour rule: all three components present and none -1.
         if (a.hasAttribute(QLatin1String("r")) && a.hasAttribute(QLatin1String("g"))
             && a.hasAttribute(QLatin1String("b"))) {
-            const int r = intAttribute(a, QLatin1String("r"));
-            const int g = intAttribute(a, QLatin1String("g"));
-            const int b = intAttribute(a, QLatin1String("b"));
+            const int r = MapNumbers::integer(a, QLatin1String("r"), 0, &m_mapDamaged);
+            const int g = MapNumbers::integer(a, QLatin1String("g"), 0, &m_mapDamaged);
+            const int b = MapNumbers::integer(a, QLatin1String("b"), 0, &m_mapDamaged);
             if (r != -1 && g != -1 && b != -1) {
                 v->hasColour = true;
                 v->colour = QColor(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
@@ -253,12 +214,14 @@ bool PathFinder::loadLinks(QIODevice *device)
             v->from = from;
             v->to = to;
             // Each scaled difference, the sum and the root in single precision.
-            const float dx = float((to->x - from->x) * kKmPerUnit);
-            const float dy = float((to->y - from->y) * kKmPerUnit);
+            const float dx = float((to->x - from->x) * KmPerUnit);
+            const float dy = float((to->y - from->y) * KmPerUnit);
             v->length = std::sqrt(dx * dx + dy * dy);
             v->tollRate = m_maut.value(v->land, 0.0f);
         } else {
+            // Skipped, and the file reported: a road of the map is missing.
             ++skipped;
+            m_mapDamaged = true;
         }
         // A link we cannot use keeps its place, so that the indices stored in
         // routes and savegames and those of the drawn map stay the same.
@@ -344,17 +307,6 @@ const Verbindung *stepLink(const Knotenpunkt *cur, const Knotenpunkt *next)
     return k < 0 ? nullptr : cur->links.at(k);
 }
 
-int roundedKm(const Verbindung *v)
-{
-    return int(std::floor(v->length + 0.5f));
-}
-
-int roundedToll(const Verbindung *v)
-{
-    const float toll = v->tollRate * v->length;
-    return int(std::floor(toll + 0.5f));
-}
-
 } // namespace
 
 bool PathFinder::computeRoute(int fromId, int toId, Route &route)
@@ -395,8 +347,8 @@ void PathFinder::routeFromPath(const std::vector<void *> &path, Route &route) co
             r.dy = dy / d;
         }
         route.directions.append(r);
-        route.length += roundedKm(v);
-        route.toll += roundedToll(v);
+        route.length += v->roundedKm();
+        route.toll += v->roundedToll();
     }
 }
 
@@ -409,8 +361,8 @@ void PathFinder::totalsFromPath(const std::vector<void *> &path, int *length, in
                                        static_cast<const Knotenpunkt *>(path[i + 1]));
         if (!v)
             continue;
-        *length += roundedKm(v);
-        *toll += roundedToll(v);
+        *length += v->roundedKm();
+        *toll += v->roundedToll();
     }
 }
 
@@ -442,304 +394,33 @@ bool PathFinder::stepPosition(int linkIndex, float dx, float dy, double km, doub
 
 bool PathFinder::getConnection(int fromId, int toId, float &length, float &toll) const
 {
-    if (fromId == toId) {
-        length = 0.0f;
-        toll = 0.0f;
-        return true;
-    }
-    const Staedteverbindung *c = m_connections.find(fromId, toId);
-    if (!c)
-        return false;
-    length = c->length;
-    toll = c->toll;
-    return true;
+    return m_cache.get(fromId, toId, length, toll);
 }
-
-namespace {
-
-// Reads files in exactly the form saveConnections writes, about fifty times
-// faster than the stream reader; anything else is left to the stream reader
-// (false). Numbers are limited to forms both readers turn into the same values.
-class CanonicalConnections
-{
-public:
-    explicit CanonicalConnections(const QByteArray &data)
-        : m_p(data.constData())
-        , m_end(data.constData() + data.size())
-    {
-    }
-
-    bool read(Staedteverbindungen *out)
-    {
-        if (!literal("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"))
-            return false;
-        space();
-        if (!literal("<connections"))
-            return false;
-        m_map.clear();
-        if (literal(" map=\"")) {
-            while (m_p < m_end && std::isxdigit(static_cast<unsigned char>(*m_p)))
-                m_map += *m_p++;
-            if (!literal("\""))
-                return false;
-        }
-        if (!literal(">"))
-            return false;
-        out->reserve(int((m_end - m_p) / 64));
-        for (;;) {
-            space();
-            if (literal("</connections>")) {
-                space();
-                return m_p == m_end;
-            }
-            int from = 0, to = 0;
-            Staedteverbindung c;
-            if (!literal("<connection from=\"") || !integer(&from) || !literal("\" to=\"")
-                || !integer(&to) || !literal("\" length=\"") || !real(&c.length)
-                || !literal("\" toll=\"") || !real(&c.toll) || !literal("\"/>"))
-                return false;
-            if (!plausible(c))
-                return false;
-            out->insert(qMakePair(from, to), c);
-        }
-    }
-
-private:
-    bool literal(const char *text)
-    {
-        const size_t n = std::strlen(text);
-        if (size_t(m_end - m_p) < n || std::memcmp(m_p, text, n) != 0)
-            return false;
-        m_p += n;
-        return true;
-    }
-    void space()
-    {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\t'))
-            ++m_p;
-    }
-    int digits(int max)
-    {
-        int n = 0;
-        while (m_p + n < m_end && n <= max && m_p[n] >= '0' && m_p[n] <= '9')
-            ++n;
-        return n > max ? -1 : n;
-    }
-    bool integer(int *value)
-    {
-        const bool minus = m_p < m_end && *m_p == '-';
-        if (minus)
-            ++m_p;
-        const int n = digits(9);
-        if (n <= 0)
-            return false;
-        int v = 0;
-        for (int i = 0; i < n; ++i)
-            v = v * 10 + (m_p[i] - '0');
-        m_p += n;
-        *value = minus ? -v : v;
-        return true;
-    }
-    bool real(float *value)
-    {
-        const char *start = m_p;
-        const bool minus = m_p < m_end && *m_p == '-';
-        if (minus)
-            ++m_p;
-        int n = digits(20);
-        if (n <= 0)
-            return false;
-        const char *intEnd = m_p + n;
-        m_p = intEnd;
-        bool wholeNumber = true;
-        if (m_p < m_end && *m_p == '.') {
-            ++m_p;
-            n = digits(10);
-            if (n <= 0)
-                return false;
-            for (int i = 0; i < n; ++i)
-                wholeNumber = wholeNumber && m_p[i] == '0';
-            m_p += n;
-        }
-        // Whole numbers below 2^24 (what a computed file holds) are exact
-        // in single precision.
-        if (wholeNumber && intEnd - start <= 8) {
-            int v = 0;
-            for (const char *c = minus ? start + 1 : start; c < intEnd; ++c)
-                v = v * 10 + (*c - '0');
-            if (v < (1 << 24)) {
-                *value = minus ? -float(v) : float(v);
-                return true;
-            }
-        }
-        // Correctly rounded to double, then to float, as the toolkit does;
-        // from_chars ignores the C locale.
-        double d = 0.0;
-        const auto result = std::from_chars(start, m_p, d);
-        if (result.ec != std::errc() || result.ptr != m_p)
-            return false;
-        *value = float(d);
-        return true;
-    }
-
-    const char *m_p;
-    const char *m_end;
-
-public:
-    QByteArray m_map;
-};
-
-} // namespace
 
 bool PathFinder::loadConnections(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray data = file.readAll();
-    Staedteverbindungen read;
-    CanonicalConnections canonical(data);
-    if (canonical.read(&read)) {
-        m_connections.swap(read);
-        m_cacheKey = canonical.m_map;
-        DebugLog::line(QStringLiteral("%1 Staedteverbindungen geladen.").arg(m_connections.size()));
-        return true;
-    }
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
-    return loadConnections(&buffer);
+    return m_cache.load(path);
 }
 
 bool PathFinder::loadConnections(QIODevice *device)
 {
-    QXmlStreamReader reader(device);
-    if (!checkRoot(reader, QLatin1String("connections")))
-        return false;
-    const QByteArray map = reader.isStartElement()
-        ? reader.attributes().value(QLatin1String("map")).toLatin1() : QByteArray();
-    Staedteverbindungen read;
-    bool damaged = false;
-    const QLatin1String connection("connection");
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != connection)
-            continue;
-        const QXmlStreamAttributes a = reader.attributes();
-        Staedteverbindung c;
-        if (!cacheNumber(a, QLatin1String("toll"), &c.toll) || !cacheNumber(a, QLatin1String("length"), &c.length)
-            || !plausible(c)) {
-            damaged = true;
-            break;
-        }
-        read.insert(qMakePair(intAttribute(a, QLatin1String("from")), intAttribute(a, QLatin1String("to"))), c);
-    }
-    // A file cut short or garbled is no cache: the caller computes a new
-    // one, and a failed read leaves the one there was.
-    if (reader.hasError() || damaged) {
-        DebugLog::line(QStringLiteral("Staedteverbindungen unlesbar: ")
-                       + (damaged ? QStringLiteral("Laenge oder Maut ist keine Zahl ab 0") : reader.errorString()));
-        return false;
-    }
-    m_connections.swap(read);
-    m_cacheKey = map;
-    DebugLog::line(QStringLiteral("%1 Staedteverbindungen geladen.").arg(m_connections.size()));
-    return true;
+    return m_cache.load(device);
 }
 
 bool PathFinder::useConnections(const QString &path)
 {
     if (!loadConnections(path))
         return false;
-    const QString why = connectionsMismatch();
+    const QString why = m_cache.mismatch(*this);
     if (why.isEmpty())
         return true;
     DebugLog::line(QStringLiteral("Staedteverbindungen passen nicht zum Strassennetz: ") + why);
     return false;
 }
 
-QString PathFinder::connectionsMismatch() const
+bool PathFinder::saveConnections(const QString &path) const
 {
-    if (m_cacheKey != m_networkKey)
-        return QStringLiteral("anderes Strassennetz oder andere Staedte");
-    // A route is a path of distinct roads: it is no longer than all roads
-    // together, and no shorter than the straight line less what rounding
-    // each road to whole km takes off. Roads of `min` km and more lose at
-    // most `share` of their length, the shorter ones together at most
-    // `shortLoss`; every such bound holds, the best one is used.
-    struct Bound
-    {
-        double min, share, shortLoss;
-    };
-    QVector<Bound> bounds;
-    for (double min : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0})
-        bounds.append(Bound{min, 0.0, 0.0});
-    double allKm = 0.0, allToll = 0.0;
-    for (const Verbindung *v : m_links) {
-        if (!v->usable())
-            continue;
-        allKm += roundedKm(v);
-        allToll += roundedToll(v);
-        const double loss = std::max(0.0, double(v->length) - roundedKm(v));
-        for (Bound &b : bounds) {
-            if (v->length >= b.min)
-                b.share = std::max(b.share, loss / double(v->length));
-            else
-                b.shortLoss += loss;
-        }
-    }
-    const double slack = 0.01; // the float lengths against the double line
-    auto shortest = [&](double line) {
-        double km = 0.0;
-        for (const Bound &b : qAsConst(bounds))
-            km = std::max(km, (1.0 - b.share) * line - b.shortLoss);
-        return km - slack;
-    };
-    // The typed nodes, the ends of every entry, with their part of the network.
-    struct End
-    {
-        double x, y;
-        int part;
-    };
-    const QHash<Knotenpunkt *, int> component = components();
-    QHash<int, End> ends;
-    QHash<int, qint64> typedIn;
-    for (Knotenpunkt *k : m_nodes) {
-        if (k->type == Kartensymbol::TypeOther)
-            continue;
-        const int part = component.value(k);
-        ends.insert(k->id, End{k->x, k->y, part});
-        ++typedIn[part];
-    }
-    qint64 pairs = 0;
-    for (qint64 n : qAsConst(typedIn))
-        pairs += n * (n - 1);
-
-    QString why;
-    qint64 fitting = 0;
-    m_connections.forEach([&](int fromId, int toId, const Staedteverbindung &c) {
-        if (!why.isEmpty())
-            return;
-        const auto a = ends.constFind(fromId);
-        const auto b = ends.constFind(toId);
-        if (fromId == toId || a == ends.constEnd() || b == ends.constEnd() || a->part != b->part) {
-            why = QStringLiteral("%1 -> %2 ist keine Verbindung des Netzes").arg(fromId).arg(toId);
-            return;
-        }
-        const double dx = (b->x - a->x) * kKmPerUnit;
-        const double dy = (b->y - a->y) * kKmPerUnit;
-        if (!plausible(c) || double(c.length) < shortest(std::sqrt(dx * dx + dy * dy))
-            || double(c.length) > allKm + slack || double(c.toll) > allToll + slack) {
-            why = QStringLiteral("%1 -> %2: %3 km, %4 Cent passen zu keiner Strecke")
-                      .arg(fromId)
-                      .arg(toId)
-                      .arg(double(c.length))
-                      .arg(double(c.toll));
-            return;
-        }
-        ++fitting;
-    });
-    if (why.isEmpty() && fitting != pairs)
-        why = QStringLiteral("%1 von %2 Verbindungen fehlen").arg(pairs - fitting).arg(pairs);
-    return why;
+    return m_cache.save(path, m_networkKey);
 }
 
 void PathFinder::precomputeConnections()
@@ -781,7 +462,6 @@ QHash<Knotenpunkt *, int> PathFinder::components() const
 void PathFinder::precomputeConnections(int threads)
 {
     DebugLog::line(QStringLiteral("Staedteverbindungen werden vorberechnet ..."));
-    m_connections.clear();
     QVector<Knotenpunkt *> typed;
     for (Knotenpunkt *k : qAsConst(m_nodes)) {
         if (k->type != Kartensymbol::TypeOther)
@@ -843,42 +523,13 @@ void PathFinder::precomputeConnections(int threads)
     size_t count = 0;
     for (const auto &r : results)
         count += r.size();
-    m_connections.reserve(int(count));
+    Staedteverbindungen computed;
+    computed.reserve(int(count));
     for (const auto &r : results) {
         for (const Entry &e : r)
-            m_connections.insert(qMakePair(e.from, e.to), e.value);
+            computed.insert(qMakePair(e.from, e.to), e.value);
     }
-    DebugLog::line(QStringLiteral("%1 Staedteverbindungen berechnet.").arg(m_connections.size()));
+    m_cache.assign(computed);
+    DebugLog::line(QStringLiteral("%1 Staedteverbindungen berechnet.").arg(m_cache.entries().size()));
 }
 
-bool PathFinder::saveConnections(const QString &path) const
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    // A fixed order keeps generated files comparable.
-    QVector<QPair<int, int>> keys = m_connections.keys();
-    std::sort(keys.begin(), keys.end());
-
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("connections"));
-    if (!m_networkKey.isEmpty())
-        writer.writeAttribute(QStringLiteral("map"), QString::fromLatin1(m_networkKey));
-    for (const auto &key : qAsConst(keys)) {
-        const Staedteverbindung c = m_connections.value(key);
-        writer.writeStartElement(QStringLiteral("connection"));
-        writer.writeAttribute(QStringLiteral("from"), QString::number(key.first));
-        writer.writeAttribute(QStringLiteral("to"), QString::number(key.second));
-        writer.writeAttribute(QStringLiteral("length"), QString::number(double(c.length), 'f', 4));
-        writer.writeAttribute(QStringLiteral("toll"), QString::number(double(c.toll), 'f', 4));
-        writer.writeEndElement();
-    }
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    if (writer.hasError() || !file.commit())
-        return false;
-    DebugLog::line(QStringLiteral("%1 Staedteverbindungen gespeichert.").arg(m_connections.size()));
-    return true;
-}

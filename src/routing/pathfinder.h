@@ -1,9 +1,9 @@
 #pragma once
 
+#include "routing/connectioncache.h"
 #include "routing/graph.h"
 #include "routing/knotenpunkt.h"
 #include "routing/route.h"
-#include "routing/staedteverbindungen.h"
 #include "routing/verbindung.h"
 
 #include <QByteArray>
@@ -27,6 +27,9 @@ class MicroPather;
 class PathFinder : public micropather::Graph
 {
 public:
+    // km per map unit
+    static constexpr double KmPerUnit = 1.3157895;
+
     // The game's network: Datenbank::stadt and Datenbank::maut,
     // "./map/map.xml" and "./map/connections.xml" (computed and written when
     // it cannot be read).
@@ -61,15 +64,14 @@ public:
     bool loadConnections(const QString &path);
     bool loadConnections(QIODevice *device);
     // Reads the cache and keeps it when it was computed from this network
-    // and holds what its roads can give: every pair with a route, none
-    // without, no length shorter than the straight line or longer than all
-    // roads together, no toll above all tolls together. False otherwise
-    // (the constructors then compute it anew).
+    // and holds what its roads give (ConnectionCache::mismatch: a few dozen
+    // entries are searched again). False otherwise (the constructors then
+    // compute it anew).
     bool useConnections(const QString &path);
     // What the cache values are computed from (SHA-256, hex, of map.xml,
     // the cities' places and symbols and the toll rates): that of the last
     // cache read, and that of the network built.
-    const QByteArray &cacheKey() const { return m_cacheKey; }
+    const QByteArray &cacheKey() const { return m_cache.key(); }
     const QByteArray &networkKey() const { return m_networkKey; }
     // Every ordered pair of distinct typed nodes between which a route exists.
     void precomputeConnections();
@@ -77,9 +79,12 @@ public:
     // the result does not depend on the number.
     void precomputeConnections(int threads);
     bool saveConnections(const QString &path) const;
-    const Staedteverbindungen &connections() const { return m_connections; }
+    const Staedteverbindungen &connections() const { return m_cache.entries(); }
+    const ConnectionCache &connectionCache() const { return m_cache; }
 
     // --- network building (run by the constructors, in this order) ---
+    // A damaged map.xml (broken markup, a number that reads as its default,
+    // a road naming an unknown node) is reported once in the message line.
     void addCityNodes();
     bool loadNodes(const QString &path);
     bool loadLinks(const QString &path);
@@ -112,15 +117,13 @@ public:
     void PrintStateInfo(void *state) override;
 
     int searchCount() const;
+    // A number per node, equal for nodes joined by some path.
+    QHash<Knotenpunkt *, int> components() const;
 
 private:
     void build(const QString &mapPath, const QString &connectionsPath);
     QByteArray computeNetworkKey(const QByteArray &map) const;
-    // Why the cache read is not this network's; empty when it is.
-    QString connectionsMismatch() const;
     Knotenpunkt *nodeFor(int id);
-    // A number per node, equal for nodes joined by some path.
-    QHash<Knotenpunkt *, int> components() const;
     // Fills links, directions and totals from a solved path.
     void routeFromPath(const std::vector<void *> &path, Route &route) const;
     // Only the totals, as routeFromPath would give them.
@@ -129,7 +132,7 @@ private:
     QVector<Verbindung *> m_links;
     QMap<int, Knotenpunkt *> m_nodes;
     micropather::MicroPather *m_solver = nullptr;
-    Staedteverbindungen m_connections;
+    ConnectionCache m_cache;
 
     const QMap<int, StadtInfo> *m_stadt = nullptr;
     QMap<int, float> m_maut;
@@ -137,5 +140,4 @@ private:
     bool m_mapValid = false;
     bool m_mapDamaged = false;
     QByteArray m_networkKey;
-    QByteArray m_cacheKey;
 };

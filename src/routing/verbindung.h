@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <cmath>
 
 struct Knotenpunkt;
 
@@ -25,4 +26,12 @@ struct Verbindung
     // A link whose ends are not both nodes of the network stays in the list
     // as a placeholder so that indices keep matching the file.
     bool usable() const { return from && to; }
+
+    // What the link adds to a route's totals: each link rounded on its own.
+    int roundedKm() const { return int(std::floor(length + 0.5f)); }
+    int roundedToll() const
+    {
+        const float toll = tollRate * length;
+        return int(std::floor(toll + 0.5f));
+    }
 };

@@ -112,8 +112,7 @@ bool Admigs::kaufeKontingent(int samstage, int sonntage, QString *warum)
     const qint64 cents = kontingentKosten(samstage, sonntage);
     if (!game || samstage < 0 || sonntage < 0 || samstage > 1000 || sonntage > 1000 || cents <= 0)
         return refuse(tr("Bitte geben Sie die Anzahl der Fahrten an."));
-    if (cents > game->geschaeftsbank.kontostand)
-        return refuse(tr("Ihr Geschäftskonto ist nicht ausreichend gedeckt."));
+    // The form enabled its button for the balance; the debit may overdraw.
     game->fuhrpark.samstagGenehmigungen += samstage;
     game->fuhrpark.sonntagGenehmigungen += sonntage;
     game->geschaeftsbank.debit(tr("ADMIGS, Kauf Auftrag "), int(cents));

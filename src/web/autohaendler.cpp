@@ -147,9 +147,8 @@ bool Autohaendler::kaufen(const Pkw &fahrzeug, QString *warum)
     const int index = finde(fahrzeug);
     if (!game || index < 0)
         return refuse(tr("Dieses Fahrzeug ist nicht mehr im Angebot."));
+    // The balance was the buy button's test; the debit may overdraw.
     const qint64 d = differenz(fahrzeug);
-    if (d > game->privatbank.kontostand)
-        return refuse(tr("Ihr Privatkonto ist nicht ausreichend gedeckt."));
 
     const Pkw c = fahrzeuge.at(index);
     const int k = c.kategorie;

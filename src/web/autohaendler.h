@@ -35,8 +35,8 @@ public:
     // Where this car stands in the stock, -1 when it has gone. The day step
     // removes and appends cars, so a page keeps the car, not its position.
     int finde(const Pkw &fahrzeug) const;
-    // Buys this car of the stock: refused when it is no longer offered or
-    // the private balance does not cover the difference.
+    // Buys this car of the stock: refused when it is no longer offered. The
+    // balance is the buy button's test; the debit may overdraw.
     bool kaufen(const Pkw &fahrzeug, QString *warum = nullptr);
 
     void save(QDataStream &out);

@@ -37,6 +37,13 @@ void ImmoDetailForm::showDetail(int index)
 
 void ImmoDetailForm::onBuyButtonClicked()
 {
-    if (game && game->makler.kaufen(m_index, &hinweis))
+    if (!game)
+        return;
+    if (game->makler.kaufen(m_index, &hinweis)) {
         hinweis.clear();
+        return;
+    }
+    // The click also leads back to the overview, so the refusal is told in
+    // the message line.
+    game->addLogMessage(hinweis);
 }

@@ -39,9 +39,9 @@ int halte(qint64 wert)
 } // namespace
 
 const QString LkwHaendler::AngebotWeg = QStringLiteral("Dieses Angebot ist leider nicht mehr verfügbar.");
-const QString LkwHaendler::KontoZuNiedrig = QStringLiteral("Ihr Geschäftskonto ist nicht ausreichend gedeckt.");
 const QString LkwHaendler::ImGespann = QStringLiteral("LKW ist in einem Gespann!");
 const QString LkwHaendler::Unterwegs = QStringLiteral("LKW ist unterwegs!");
+const QString LkwHaendler::TourGeplant = QStringLiteral("Tour für Gespann geplant!");
 const QString LkwHaendler::FahrzeugWeg = QStringLiteral("Fahrzeug nicht mehr vorhanden!");
 
 void makeLkwFromAngebot(const LkwAngebot &angebot, Lkw &lkw, const LkwTypInfo &typ)
@@ -343,8 +343,7 @@ QString LkwHaendler::kaufen(int index, const LkwAngebot &angebot, int anzahl, bo
     const QString fehler = pruefeKauf(index, angebot, anzahl);
     if (!fehler.isEmpty())
         return fehler;
-    if (qint64(game->geschaeftsbank.kontostand) < qint64(anzahl) * angebot.preis)
-        return KontoZuNiedrig;
+    // The buy button was enabled for the balance; the debits may overdraw.
     const LkwTypInfo typ = Datenbank::lkwtyp.value(angebot.lkwTypId);
     for (int i = 0; i < anzahl; ++i) {
         const int id = kaufeFahrzeug(angebot, typ, Art::Direkt, wartungsvertrag, 0, {}, {});
@@ -426,10 +425,12 @@ QString LkwHaendler::verkaufsHinweis(int lkwId) const
         return QString();
     if (v.kategorie != LkwKategorie::Verteilerfahrzeug && g->anhaengerId != -1)
         return ImGespann;
-    // A road train with a tour planned is about to leave: selling its tractor
-    // would strand the consignments planned on it.
-    if (g->status != GespannStatus::Filiale || !g->tourStationen.isEmpty())
+    if (g->status != GespannStatus::Filiale)
         return Unterwegs;
+    // Standing at its branch with a tour planned: selling its tractor would
+    // leave the consignments planned on it on a removed road train.
+    if (!g->tourStationen.isEmpty())
+        return TourGeplant;
     return QString();
 }
 

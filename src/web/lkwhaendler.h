@@ -67,7 +67,9 @@ public:
 
     // --- purchases: the offer shown (position and identity) ---
     // Each returns an empty text on success, else why it refused; nothing
-    // is booked then. The ids of the vehicles bought go to neueLkws.
+    // is booked then. The ids of the vehicles bought go to neueLkws. None
+    // tests the balance (the detail page's buy button does): the debits may
+    // overdraw the business account.
     QString kaufen(int index, const LkwAngebot &angebot, int anzahl, bool wartungsvertrag,
                    QVector<int> *neueLkws = nullptr);
     QString kaufenAufRaten(int index, const LkwAngebot &angebot, int anzahl, bool wartungsvertrag,
@@ -86,9 +88,9 @@ public:
     QString verkaufen(int lkwId);
 
     static const QString AngebotWeg;
-    static const QString KontoZuNiedrig;
     static const QString ImGespann;
     static const QString Unterwegs;
+    static const QString TourGeplant;
     static const QString FahrzeugWeg;
 
     double zinssatz = 0.0;

@@ -73,8 +73,8 @@ void LkwVerkaufenForm::updateFahrzeuge()
         }
     }
     if (m_sellListWidget->count() == 0) {
+        // Nothing to check: the hint stays as the last check left it.
         m_sellButton->setEnabled(false);
-        m_label->hide();
         return;
     }
     m_sellListWidget->setCurrentRow(0);

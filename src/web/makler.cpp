@@ -106,8 +106,7 @@ bool Makler::kaufen(int index, QString *warum)
     Immobilie &h = immobilien[index];
     if (h.gekauft)
         return refuse(tr("Diese Immobilie gehört Ihnen bereits."));
-    if (game->privatbank.kontostand < h.preis)
-        return refuse(tr("Ihr Privatkonto ist nicht ausreichend gedeckt."));
+    // The buy button was enabled for the balance; the debit may overdraw.
 
     const int k = h.kategorie;
     switch (k) {

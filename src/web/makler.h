@@ -38,8 +38,8 @@ public:
     static QString beschreibungPfad(const Immobilie &h);
 
     // Buys the home at that index: refused (with the reason) when the index
-    // names no home, the player owns it already or the private balance
-    // does not cover its price.
+    // names no home or the player owns it already. The balance is the buy
+    // button's test; the debit may overdraw the private account.
     bool kaufen(int index, QString *warum = nullptr);
 
     void save(QDataStream &out);

@@ -92,10 +92,15 @@ int Onlineshop::wohnKategorie()
 
 QString Onlineshop::kaufHinweis(int id) const
 {
+    return hinweis(id, true);
+}
+
+QString Onlineshop::hinweis(int id, bool mitKontostand) const
+{
     const ShopArtikel *a = artikelMitId(id);
     if (!game || !a || a->status != ShopArtikel::ImAngebot)
         return tr("HINWEIS!\nDer ausgewählte Artikel ist zur Zeit leider nicht vorhanden.");
-    if (qint64(a->preis) > qint64(game->privatbank.kontostand))
+    if (mitKontostand && qint64(a->preis) > qint64(game->privatbank.kontostand))
         return tr("HINWEIS!\nLeider ist Ihr Privatkonto nicht ausreichend gedeckt.");
     const int wohnung = wohnKategorie();
     if (a->minWohnKategorie <= wohnung && a->maxWohnKategorie >= wohnung)
@@ -113,10 +118,11 @@ QString Onlineshop::kaufHinweis(int id) const
 bool Onlineshop::kaufen(int id, QString *warum)
 {
     const ShopArtikel *a = artikelMitId(id);
-    const QString hinweis = kaufHinweis(id);
-    if (!hinweis.isEmpty()) {
+    // The enabled button stood for the balance: the debit may overdraw.
+    const QString grund = hinweis(id, false);
+    if (!grund.isEmpty()) {
         if (warum)
-            *warum = hinweis;
+            *warum = grund;
         return false;
     }
     const int position = int(a - artikel.constData());

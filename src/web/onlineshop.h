@@ -37,7 +37,8 @@ public:
     // item, one not on offer, a balance short of the price, or a home it
     // does not suit; the last draws one of the shop's five stock hints.
     QString kaufHinweis(int id) const;
-    // Buys the item with that id after checking everything again.
+    // Buys the item with that id if it is still on offer and suits the
+    // home; the balance was the button's test, the debit may overdraw.
     bool kaufen(int id, QString *warum = nullptr);
 
     void save(QDataStream &out);
@@ -48,6 +49,9 @@ public:
 
 signals:
     void signalDataChanged();
+
+private:
+    QString hinweis(int id, bool mitKontostand) const;
 
 public slots:
     void onDayChanged();

@@ -34,8 +34,7 @@ bool Reisebuero::buchen(int reiseId, const QDate &start, QString *warum)
     const ReiseInfo reise = Datenbank::reise.value(reiseId);
     if (!start.isValid() || start < fruehesterStart())
         return refuse(tr("Reisen können frühestens eine Woche im Voraus gebucht werden."));
-    if (qint64(game->privatbank.kontostand) < qint64(reise.preis))
-        return refuse(tr("Ihr Privatkonto ist nicht ausreichend gedeckt."));
+    // The booking button was enabled for the balance; the debit may overdraw.
 
     const QDate bis = start.addDays(reise.dauer);
     if (reisegewinnOffen()) {

@@ -18,9 +18,9 @@ public:
     // Earliest start day of a booking: a week from today.
     static QDate fruehesterStart();
     // Books trip `reiseId` (a row of the trip table) from that day, after
-    // checking again: the trip exists, the start is at least a week ahead,
-    // and the private balance covers the price (also for a won trip, which
-    // then costs nothing).
+    // checking again: the trip exists and the start is at least a week
+    // ahead. The balance is the booking button's test (also for a won trip,
+    // which then costs nothing); the debit may overdraw.
     bool buchen(int reiseId, const QDate &start, QString *warum = nullptr);
     // Fast-forwards to the given time unless a fast-forward is running.
     void scheduleUrlaub(const QDateTime &ziel);

@@ -4,12 +4,12 @@
 
 // The files of the in-game sites are data beside the program: a page,
 // frame, script or picture below the websites folder loads whatever its
-// bytes (a translated or corrected page like a shipped one). What is asked
-// of it is only that it can be read; a picture must also decode.
+// bytes (a translated or corrected page like a shipped one, an empty file,
+// a large one). What is asked of it is only that it is there to be read.
 namespace SiteFiles {
 
-// Whether the local file may be loaded; a file that is missing, empty,
-// unreadable or (a picture) does not decode is reported to the player once.
+// Whether the local file is there to be loaded: a readable file. The page
+// that asked for it reports what was missing (once per load).
 bool mayLoad(const QString &absolutePath);
 
 } // namespace SiteFiles

@@ -1,5 +1,6 @@
 #include "web/webpage.h"
 
+#include "core/datafilereport.h"
 #include "platform/paths.h"
 #include "web/scriptsurface.h"
 #include "web/sitefiles.h"
@@ -25,17 +26,33 @@ namespace {
 class LocalSitesAccess : public QNetworkAccessManager
 {
 public:
-    using QNetworkAccessManager::QNetworkAccessManager;
+    LocalSitesAccess(QObject *parent, std::function<void(const QString &)> missing)
+        : QNetworkAccessManager(parent), m_missing(std::move(missing))
+    {
+    }
+
+    // The page is going: requests made while it is torn down tell no one.
+    void forget()
+    {
+        m_missing = [](const QString &) {};
+    }
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
                                  QIODevice *data) override
     {
-        if (WebPage::isAllowedUrl(request.url()) && SiteFiles::mayLoad(request.url().toLocalFile()))
-            return QNetworkAccessManager::createRequest(op, request, data);
+        if (WebPage::isAllowedUrl(request.url())) {
+            const QString file = request.url().toLocalFile();
+            if (SiteFiles::mayLoad(file))
+                return QNetworkAccessManager::createRequest(op, request, data);
+            m_missing(file);
+        }
         return QNetworkAccessManager::createRequest(
             op, QNetworkRequest(QUrl(QStringLiteral("refused:"))), data);
     }
+
+private:
+    std::function<void(const QString &)> m_missing;
 };
 
 QString sitesRoot()
@@ -65,7 +82,8 @@ WebPage::WebPage(const QString &path)
     // Local pages must not read other files or reach the network by script.
     settings()->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
     settings()->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
-    setNetworkAccessManager(new LocalSitesAccess(this));
+    setNetworkAccessManager(new LocalSitesAccess(this, [this](const QString &file) { noteMissing(file); }));
+    connect(this, &QWebPage::loadStarted, this, &WebPage::onLoadStarted);
     connect(this, &QWebPage::loadFinished, this, &WebPage::onLoadFinished);
     connect(this, &QWebPage::frameCreated, this, &WebPage::onFrameCreated);
     loadStartUrl();
@@ -78,6 +96,8 @@ WebPage::~WebPage()
     // reach it or leave it any more; scripts run by that teardown find
     // nothing behind "app".
     m_bridge->setSurface(NoSurface::staticMetaObject, nullptr);
+    if (auto *access = dynamic_cast<LocalSitesAccess *>(networkAccessManager()))
+        access->forget();
     disconnect();
     std::function<void(QWebFrame *)> detach = [&](QWebFrame *frame) {
         frame->disconnect(this);
@@ -176,9 +196,46 @@ bool WebPage::acceptNavigationRequest(QWebFrame *frame, const QNetworkRequest &r
     return QWebPage::acceptNavigationRequest(frame, request, type);
 }
 
+void WebPage::onLoadStarted()
+{
+    m_loading = true;
+    m_missingTold = false;
+}
+
+void WebPage::noteMissing(const QString &file)
+{
+    qWarning("Datei nicht lesbar: %s", qPrintable(DataFileReport::shownName(file)));
+    if (m_missingTold || m_missing.contains(file))
+        return;
+    m_missing.append(file);
+    // Asked for after the load (a picture on hover, a script's later
+    // request): told on its own, once for the document.
+    if (!m_loading && !m_missingPending) {
+        m_missingPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_missingPending = false;
+            if (!m_loading)
+                tellMissing();
+        });
+    }
+}
+
+// One message for everything a load could not find: a page asking for
+// dozens of missing files must not fill the player's message log.
+void WebPage::tellMissing()
+{
+    if (m_missing.isEmpty())
+        return;
+    DataFileReport::unreadableFiles(m_missing);
+    m_missing.clear();
+    m_missingTold = true;
+}
+
 void WebPage::onLoadFinished(bool ok)
 {
     Q_UNUSED(ok);
+    m_loading = false;
+    tellMissing();
     exposeApp();
     // Plug-in forms of this engine stay unpainted until the view changes:
     // nudge it once the page is laid out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWebPage>
 
@@ -63,6 +64,7 @@ protected:
     void exposeApp();
 
 protected slots:
+    void onLoadStarted();
     void onLoadFinished(bool ok);
     void onJavaScriptWindowObjectCleared();
 
@@ -73,6 +75,14 @@ private slots:
 
 private:
     void exposeTo(QWebFrame *frame);
+    // A file the page asked for is not there: collected, and told once per
+    // load of the page.
+    void noteMissing(const QString &file);
+    void tellMissing();
 
     ScriptBridge *m_bridge = nullptr;
+    QStringList m_missing;          // missing files of the current load, not yet told
+    bool m_loading = false;
+    bool m_missingTold = false;     // this load's message is out
+    bool m_missingPending = false;  // a message for late requests is due
 };

@@ -13,6 +13,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -226,25 +229,90 @@ private slots:
             QCOMPARE(meldungen(QStringLiteral("office/small/") + datei), 1);
     }
 
-    // So is a picture of a site page.
-    void sitePictures()
+    // The site files are data beside the program: whatever their bytes (an
+    // empty file, one beyond the text limit, a picture that does not
+    // decode) they load as they are, without a word; only a missing one is
+    // refused.
+    void siteFilesLoadAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QByteArray>("inhalt");
+        QByteArray gross(DataFileReport::MaxTextBytes + 1, ' ');
+        gross.replace(0, 6, "<html>");
+        gross.replace(gross.size() - 20, 20, "<b>Ende</b></html>  ");
+        QTest::newRow("empty page") << "leer.htm" << QByteArray();
+        QTest::newRow("empty picture") << "leer.png" << QByteArray();
+        QTest::newRow("page above 1 MiB") << "gross.htm" << gross;
+        QTest::newRow("picture that does not decode") << "kaputt.png" << QByteArray("\x89PNG\r\n\x1a\n kaputt", 15);
+    }
+    void siteFilesLoadAsTheyAre()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, inhalt);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("websites/site")));
+        {
+            QFile f(root.filePath(QStringLiteral("websites/site/") + datei));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        }
+        Paths::setDataRoot(root.path());
+        {
+            WebPage page(QStringLiteral("./websites/site/") + datei);
+            QSignalSpy geladen(&page, &QWebPage::loadFinished);
+            QVERIFY(geladen.wait(5000));
+            QNetworkReply *reply = page.networkAccessManager()->get(QNetworkRequest(page.url));
+            QSignalSpy fertig(reply, &QNetworkReply::finished);
+            QVERIFY(reply->isFinished() || fertig.wait(5000));
+            QCOMPARE(reply->error(), QNetworkReply::NoError);
+            QCOMPARE(reply->readAll(), inhalt);
+            delete reply;
+            if (datei == QLatin1String("gross.htm"))
+                QVERIFY(page.mainFrame()->toPlainText().contains(QStringLiteral("Ende")));
+            QVERIFY(SiteFiles::mayLoad(root.filePath(QStringLiteral("websites/site/") + datei)));
+            QVERIFY(!SiteFiles::mayLoad(root.filePath(QStringLiteral("websites/site/fehlt.png"))));
+        }
+        Paths::setDataRoot(QString());
+        QCOMPARE(g->logMessages.size(), 0);
+    }
+
+    // A page asking for many missing files adds one message per load, not
+    // one per file: the player's log (100 entries, saved with the game)
+    // keeps what it held.
+    void missingSiteFilesToldOncePerLoad()
     {
         QTemporaryDir root;
-        QImage bild(8, 8, QImage::Format_RGB32);
-        bild.fill(Qt::red);
-        QVERIFY(bild.save(root.filePath(QStringLiteral("gut.png"))));
-        QFile kaputt(root.filePath(QStringLiteral("kaputt.png")));
-        QVERIFY(kaputt.open(QIODevice::WriteOnly));
-        kaputt.write("\x89PNG\r\n\x1a\n kaputt");
-        kaputt.close();
-        for (int i = 0; i < 2; ++i) {
-            QVERIFY(SiteFiles::mayLoad(root.filePath(QStringLiteral("gut.png"))));
-            QVERIFY(!SiteFiles::mayLoad(root.filePath(QStringLiteral("kaputt.png"))));
-            QVERIFY(!SiteFiles::mayLoad(root.filePath(QStringLiteral("fehlt.png"))));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("websites/site")));
+        QString html = QStringLiteral("<html><body>");
+        for (int i = 0; i < 150; ++i)
+            html += QStringLiteral("<img src=\"fehlt_%1.png\">").arg(i, 3, 10, QLatin1Char('0'));
+        html += QStringLiteral("<iframe src=\"auch_fehlt.htm\"></iframe></body></html>");
+        {
+            QFile f(root.filePath(QStringLiteral("websites/site/viele.htm")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(html.toUtf8());
         }
-        QCOMPARE(meldungen(QStringLiteral("kaputt.png")), 1);
-        QCOMPARE(meldungen(QStringLiteral("fehlt.png")), 1);
-        QCOMPARE(g->logMessages.size(), 2);
+        for (int i = 0; i < 5; ++i)
+            g->addLogMessage(QStringLiteral("frühere Meldung %1").arg(i));
+        Paths::setDataRoot(root.path());
+        {
+            WebPage page(QStringLiteral("./websites/site/viele.htm"));
+            QSignalSpy geladen(&page, &QWebPage::loadFinished);
+            QVERIFY(geladen.wait(5000));
+            QTest::qWait(50);
+            QCOMPARE(g->logMessages.size(), 6);
+            const QString text = g->logMessages.first().text;
+            QVERIFY2(text.startsWith(QStringLiteral("Die Dateien websites/site/")), qPrintable(text));
+            QVERIFY2(text.endsWith(QStringLiteral(" und 148 weitere konnten nicht gelesen werden.")), qPrintable(text));
+            // Loaded again: told again, once.
+            geladen.clear();
+            page.triggerAction(QWebPage::Reload);
+            QVERIFY(geladen.wait(5000));
+            QTest::qWait(50);
+            QCOMPARE(g->logMessages.size(), 7);
+        }
+        Paths::setDataRoot(QString());
+        QCOMPARE(g->logMessages.last().text, QStringLiteral("frühere Meldung 0"));
     }
 
     // The shipped templates, dialog scripts and office pictures read without

@@ -44,14 +44,15 @@ private slots:
         g.newGame(p);
         g.tutorial.enabled = false;
         const Flotte t = fillFlotte(g);
-        // Real plates, models and names of the shipped data.
+        // Real plates and names of the shipped data, and of each kind of
+        // vehicle the model with the longest name.
+        const QFontMetrics fm(QApplication::font());
         for (Lkw &l : g.fuhrpark.lkws) {
             l.kennzeichen = g.fuhrpark.makeKennzeichen();
+            l.modell.clear();
             for (const LkwTypInfo &typ : Datenbank::lkwtyp)
-                if (typ.kategorie == l.kategorie) {
+                if (typ.kategorie == l.kategorie && fm.horizontalAdvance(typ.name) > fm.horizontalAdvance(l.modell))
                     l.modell = typ.name;
-                    break;
-                }
         }
         QList<int> nachnamen, vornamen;
         for (auto it = Datenbank::nachname.constBegin(); it != Datenbank::nachname.constEnd(); ++it)

@@ -1,3 +1,4 @@
+#include "briefcheck.h"
 #include "layoutcheck.h"
 #include "screensfixture.h"
 #include "velkortest.h"
@@ -54,17 +55,7 @@ private slots:
         if (!ScreensFixture::shippedDatabase())
             QSKIP("shipped database not available");
         std::unique_ptr<PathFinder> pf = ScreensFixture::shippedRoads();
-        GameParams p;
-        p.startDate = QDate(2027, 3, 1);    // a Monday
-        p.startTime = QTime(8, 0);
-        p.vorname = QStringLiteral("Greta");
-        p.nachname = QStringLiteral("Sommer");
-        p.firmenName = QStringLiteral("Sommer Logistik");
-        p.weiblich = 1;
-        p.schwierigkeit = 0;
-        p.tutorial = false;
-        p.standortId = ScreensFixture::homeCity();
-        p.kennzeichen = Datenbank::kennzeichen.value(p.standortId);
+        const GameParams p = ScreensFixture::newPlayer();
 
         auto g = std::make_unique<Game>();
         g->autosaveEnabled = false;
@@ -166,6 +157,109 @@ private slots:
             QVERIFY(!tray->content->briefHtml.isEmpty());
             screenshot(tray, brief.second);
         }
+        office.reset();
+        g.reset();
+    }
+
+    // A request between the two customers with the longest names of the
+    // shipped data, of the goods with the longest name: the overview's
+    // sender, the letter and the offer page read whole.
+    void laengsteNamen()
+    {
+        if (!ScreensFixture::shippedDatabase())
+            QSKIP("shipped database not available");
+        std::unique_ptr<PathFinder> pf = ScreensFixture::shippedRoads();
+        if (!pf)
+            QSKIP("road network not available");
+        const GameParams p = ScreensFixture::newPlayer();
+        auto g = std::make_unique<Game>();
+        g->autosaveEnabled = false;
+        g->newGame(p);
+        auto office = std::make_unique<ScreensFixture::Office>();
+        GameForm *form = office->form;
+        form->onToggleAblage();
+        AblageFrame *tray = form->ablageFrame;
+
+        g->ablage.anfragen.clear();
+        int nr = -1;
+        for (int i = 0; i < 50 && nr < 0; ++i) {
+            g->ablage.addAuftragsanfrage(g->kunden.randomKunde(1));
+            for (auto it = g->ablage.anfragen.begin(); it != g->ablage.anfragen.end();)
+                if (!g->ablage.kalkulation(it.key()).charter) {
+                    nr = it.key();
+                    break;
+                } else {
+                    it = g->ablage.anfragen.erase(it);
+                }
+        }
+        QVERIFY(nr >= 0);
+        Frachtdaten &fracht = g->ablage.anfragen[nr].daten;
+        const QFontMetrics fm(tray->kalkulation->m_nachLabel2->font());
+        ScreensFixture::longestNames(g->kunden.kunden[fracht.sender], fm);
+        ScreensFixture::longestNames(g->kunden.kunden[fracht.empfaenger], fm);
+        fracht.ware = ScreensFixture::longestWare(fm);
+        // Heavy goods need the crane and carry both notes of the letter.
+        fracht.ausstattung = Sonderausstattung::Kran;
+        emit g->ablage.signalDataChanged();
+        const Kunde &k = g->kunden.kunden[fracht.empfaenger];
+        const QString firma = Datenbank::firma.value(k.firma).name;
+
+        const int row = zeile(tray, DokumentTyp::Auftragsanfrage);
+        QVERIFY(row >= 0);
+        QVERIFY(tray->uebersicht->m_tableWidget->item(row, 1)->text().contains(firma));
+        screenshot(tray, QStringLiteral("ablage.png"));
+
+        tray->uebersicht->m_tableWidget->setCurrentCell(row, 0);
+        tray->onShowButtonClicked();
+        QVERIFY(tray->content->briefHtml.contains(firma));
+        QVERIFY(tray->content->m_angebotButton->isVisible());
+        screenshot(tray, QStringLiteral("brief.png"));
+        QStringList fehler = BriefCheck::briefFehler(tray->content, QStringLiteral("brief"));
+        // Refused for its price: the hint under the letter, the button again.
+        g->ablage.anfragen[nr].status = Auftragsanfrage::AbgelehntPreis;
+        tray->content->showDokument(DokumentTyp::Auftragsanfrage, nr);
+        QVERIFY(tray->content->m_hintLabel->isVisible());
+        LayoutCheck::shot(tray, QStringLiteral("brief_abgelehnt"));
+        fehler << BriefCheck::briefFehler(tray->content, QStringLiteral("brief_abgelehnt"));
+        g->ablage.anfragen[nr].status = Auftragsanfrage::Offen;
+
+        // The other letters that name both customers: the offer, the
+        // confirmation, the refusal and the invoice.
+        Ablage &a = g->ablage;
+        a.addAngebot(nr, 1834550, 1500000, 20000);
+        a.auftragsbestaetigungen.append(Auftragsbestaetigung{ g->datum, 1834550, g->datum, false, fracht });
+        a.auftragsabsagen.append(Auftragsabsage{ fracht.empfaenger, g->datum, 0, g->datum, false, 1834550 });
+        KundenRechnung rechnung;
+        rechnung.datum = g->datum;
+        rechnung.auftragsNr = 123456;
+        rechnung.daten = fracht;
+        rechnung.preis = rechnung.betrag = 1834550;
+        rechnung.mahnstufe = 1;
+        rechnung.puenktlich = false;
+        rechnung.verlust = 2;
+        a.kundenRechnungen.append(rechnung);
+        for (const auto &brief : { qMakePair(int(DokumentTyp::Auftragsangebot), QStringLiteral("brief_angebot")),
+                                   qMakePair(int(DokumentTyp::Auftragsbestaetigung), QStringLiteral("brief_bestaetigung")),
+                                   qMakePair(int(DokumentTyp::Auftragsabsage), QStringLiteral("brief_absage")),
+                                   qMakePair(int(DokumentTyp::KundenRechnung), QStringLiteral("brief_mahnung")) }) {
+            tray->content->showDokument(brief.first, brief.first == DokumentTyp::Auftragsangebot ? a.auftragsangebote.size() - 1
+                                            : brief.first == DokumentTyp::Auftragsbestaetigung ? a.auftragsbestaetigungen.size() - 1
+                                            : brief.first == DokumentTyp::Auftragsabsage      ? a.auftragsabsagen.size() - 1
+                                                                                              : a.kundenRechnungen.size() - 1);
+            QVERIFY2(tray->content->briefHtml.contains(firma), qPrintable(brief.second));
+            LayoutCheck::shot(tray, brief.second);
+            fehler << BriefCheck::briefFehler(tray->content, brief.second);
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+
+        tray->uebersicht->m_tableWidget->setCurrentCell(row, 0);
+        tray->onShowButtonClicked();
+
+        tray->content->m_angebotButton->click();
+        AblageKalkulation *kalk = tray->kalkulation;
+        QVERIFY(kalk->m_nachLabel2->text().startsWith(Datenbank::stadt.value(k.stadt).name));
+        QVERIFY(kalk->m_nachLabel2->text().endsWith(Datenbank::rechtsform.value(k.rechtsform).name));
+        screenshot(tray, QStringLiteral("angebot.png"));
         office.reset();
         g.reset();
     }

@@ -4,10 +4,14 @@
 // in-memory city table, extra nodes and links into a map.xml in a temporary
 // folder.
 
+#include "core/datafilereport.h"
 #include "core/datenbank.h"
+#include "core/game.h"
+#include "core/logmessage.h"
 #include "routing/pathfinder.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <memory>
@@ -80,4 +84,17 @@ inline QList<int> linkIndices(const Route &r)
     for (const Verbindung *v : r.links)
         out << v->index;
     return out;
+}
+
+// What was reported about damaged data files while no game ran, as the game
+// that starts running hears it.
+inline QStringList heardReports()
+{
+    registerLogMessageType();
+    Game g;
+    DataFileReport::tellPending(&g);
+    QStringList texts;
+    for (const LogMessage &m : g.logMessages)
+        texts << m.text;
+    return texts;
 }

@@ -34,6 +34,8 @@ private slots:
     void valuesNoRoadCanGiveAreRecomputed();
     void fileAndStreamReadersAgree_data();
     void fileAndStreamReadersAgree();
+    void sampleSpansTheFile_data();
+    void sampleSpansTheFile();
     void wrongRootIsRecomputed();
     void emptyOrCutFileIsRecomputed_data();
     void emptyOrCutFileIsRecomputed();
@@ -171,7 +173,10 @@ void TestConnectionCache::fileRoundTrip()
     QVERIFY(log.contains("12 Staedteverbindungen geladen."));
     QVERIFY(!log.contains("vorberechnet"));
     QCOMPARE(again->connections(), pf->connections());
-    QCOMPARE(again->searchCount(), 0);
+    // Read, not computed: a file this small is checked entry by entry, one
+    // search each.
+    QCOMPARE(again->connectionCache().sample().size(), 12);
+    QCOMPARE(again->searchCount(), 12);
 }
 
 void TestConnectionCache::fileFormat()
@@ -345,8 +350,9 @@ void TestConnectionCache::keyCoversEveryInput()
     QCOMPARE(log.contains("neu berechnet"), recomputed);
     QCOMPARE(again->networkKey() != first->networkKey(), recomputed);
     // Written under the new key: the next start reads it.
+    log.clear();
     auto next = net.build(file);
-    QCOMPARE(next->searchCount(), 0);
+    QVERIFY(!log.contains("vorberechnet"));
     QCOMPARE(next->cacheKey(), next->networkKey());
     QCOMPARE(next->connections(), again->connections());
     // What is priced is what is driven.
@@ -369,13 +375,15 @@ void TestConnectionCache::keyCoversEveryInput()
     QCOMPARE(again->connections().size(), typedPairs);
 }
 
-// A cache with the right key is still read as it is: one whose values no
-// road of the network can give is as unreadable as a damaged file.
+// A cache with the right key is still checked: one whose values no road of
+// the network can give, or whose sampled entries differ from what the
+// route search gives, is as unreadable as a damaged file.
 void TestConnectionCache::valuesNoRoadCanGiveAreRecomputed_data()
 {
     // The entry 1 -> 2 gets this length or toll (empty: as computed, 236 km
     // on the toll-free roads against a straight line of 131.6 km and 358 km
-    // of roads in all), or goes; an entry may be added.
+    // of roads in all; "every 0": every entry's toll 0), or goes; an entry
+    // may be added.
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("toll");
     QTest::addColumn<bool>("removed");
@@ -386,6 +394,9 @@ void TestConnectionCache::valuesNoRoadCanGiveAreRecomputed_data()
     QTest::newRow("longer than all roads") << "400.0000" << "" << false << "" << false;
     QTest::newRow("shorter than the straight line") << "120.0000" << "" << false << "" << false;
     QTest::newRow("toll beyond all tolls") << "" << "99999.0000" << false << "" << false;
+    // Within every bound: only the route search tells.
+    QTest::newRow("one length a km longer") << "237.0000" << "" << false << "" << false;
+    QTest::newRow("every toll 0") << "" << "every 0" << false << "" << false;
     QTest::newRow("a pair missing") << "" << "" << true << "" << false;
     QTest::newRow("a pair without a route") << "" << "" << false
                                             << "from=\"1\" to=\"4\" length=\"600.0000\" toll=\"0.0000\"" << false;
@@ -416,10 +427,15 @@ void TestConnectionCache::valuesNoRoadCanGiveAreRecomputed()
     f.close();
     const QRegularExpression row(QStringLiteral(" *<connection from=\"1\" to=\"2\" [^\n]*\n"));
     QVERIFY(text.contains(row));
+    const bool everyToll = toll == QLatin1String("every 0");
     const QString edited = QStringLiteral("    <connection from=\"1\" to=\"2\" length=\"%1\" toll=\"%2\"/>\n")
         .arg(length.isEmpty() ? QStringLiteral("236.0000") : length,
-             toll.isEmpty() ? QString::number(double(cents), 'f', 4) : toll);
+             toll.isEmpty() || everyToll ? QString::number(double(cents), 'f', 4) : toll);
     text.replace(row, removed ? QString() : edited);
+    if (everyToll) {
+        QVERIFY(cents > 0);
+        text.replace(QRegularExpression(QStringLiteral("toll=\"[^\"]*\"")), QStringLiteral("toll=\"0.0000\""));
+    }
     if (!added.isEmpty())
         text.replace(QStringLiteral("</connections>"),
                      QStringLiteral("    <connection ") + added + QStringLiteral("/>\n</connections>"));
@@ -473,6 +489,42 @@ void TestConnectionCache::fileAndStreamReadersAgree()
     QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
     QCOMPARE(fromFile->loadConnections(file), fromStream->loadConnections(&buffer));
     QCOMPARE(fromFile->connections(), fromStream->connections());
+}
+
+// The entries searched at start-up are evenly spaced over the whole file,
+// the same for both readers and for every reading of one file.
+void TestConnectionCache::sampleSpansTheFile_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("stride");
+    QTest::newRow("a small file: every entry") << 12 << 1;
+    QTest::newRow("just below twice the sample") << 63 << 1;
+    QTest::newRow("twice the sample") << 64 << 2;
+    QTest::newRow("a thousand") << 1000 << 16;
+}
+
+void TestConnectionCache::sampleSpansTheFile()
+{
+    QFETCH(int, entries);
+    QFETCH(int, stride);
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<connections>\n";
+    for (int i = 0; i < entries; ++i)
+        text += "    <connection from=\"" + QByteArray::number(i) + "\" to=\"" + QByteArray::number(-1 - i)
+            + "\" length=\"1.0000\" toll=\"0.0000\"/>\n";
+    text += "</connections>\n";
+    ConnectionCache fromFile, fromStream;
+    TestNet net;
+    QVERIFY(fromFile.load(net.writeFile("c.xml", QString::fromLatin1(text))));
+    QBuffer buffer(&text);
+    QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
+    QVERIFY(fromStream.load(&buffer));
+    QCOMPARE(fromFile.sample(), fromStream.sample());
+    const QVector<ConnectionCache::Key> &sample = fromFile.sample();
+    QVERIFY(sample.size() <= 2 * ConnectionCache::SampleSize);
+    QVERIFY(sample.size() >= qMin(entries, ConnectionCache::SampleSize));
+    for (int i = 0; i < sample.size(); ++i)
+        QCOMPARE(sample.at(i), qMakePair(i * stride, -1 - i * stride));
+    QVERIFY(sample.last().first + stride >= entries); // up to the end of the file
 }
 
 void TestConnectionCache::wrongRootIsRecomputed()
@@ -534,8 +586,9 @@ void TestConnectionCache::gameNetworkFromDataFolder()
         PathFinder first;
         QCOMPARE(first.connections().size(), 12);
         QVERIFY(QFileInfo::exists(net.path("map/connections.xml")));
+        DebugLog::Capture log;
         PathFinder second;
-        QCOMPARE(second.searchCount(), 0);
+        QVERIFY(!log.contains("vorberechnet"));
         QCOMPARE(second.connections(), first.connections());
         PathFinder::setInstance(&second);
         QCOMPARE(PathFinder::instance(), &second);
@@ -555,11 +608,16 @@ void TestConnectionCache::shippedNetwork()
     QVERIFY(loadDatenbank());
     QElapsedTimer timer;
     timer.start();
+    DebugLog::Capture log;
     PathFinder pf;
     qInfo("network with %d nodes, %d links and %d connections loaded in %lld ms",
           int(pf.nodes().size()), int(pf.links().size()), int(pf.connections().size()),
           timer.elapsed());
-    QCOMPARE(pf.searchCount(), 0); // the shipped cache was read, not computed
+    // The shipped cache was read, not computed; only its sample was searched.
+    QVERIFY(!log.contains("vorberechnet"));
+    const int sampled = pf.connectionCache().sample().size();
+    QVERIFY(sampled >= ConnectionCache::SampleSize && sampled < 2 * ConnectionCache::SampleSize);
+    QCOMPARE(pf.searchCount(), sampled);
 
     QList<int> places; // cities on the road network
     for (auto it = Datenbank::stadt.constBegin(); it != Datenbank::stadt.constEnd(); ++it) {

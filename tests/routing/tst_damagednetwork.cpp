@@ -40,17 +40,6 @@ void writeAll(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-// What the start-up reported, as the game that starts running hears it.
-QStringList heard()
-{
-    Game g;
-    DataFileReport::tellPending(&g);
-    QStringList texts;
-    for (const LogMessage &m : g.logMessages)
-        texts << m.text;
-    return texts;
-}
-
 } // namespace
 
 class TestDamagedNetwork : public QObject
@@ -94,23 +83,28 @@ private slots:
 
 void TestDamagedNetwork::mapCopies_data()
 {
-    // The first node's "x" (or id) edited, or the file broken in its links.
+    // The first node's "x" (or id) edited, the first label's depth, the
+    // second link's end or land, or the file broken in its links.
     QTest::addColumn<QString>("edit");
     QTest::addColumn<bool>("reported");
     QTest::addColumn<bool>("whole"); // every link read
     QTest::newRow("as shipped") << "" << false << true;
-    QTest::newRow("not a number") << "x=\"nan\"" << false << true;
-    QTest::newRow("infinite") << "x=\"inf\"" << false << true;
-    QTest::newRow("far off the map") << "x=\"1e30\"" << false << true;
-    QTest::newRow("beyond any number") << "x=\"1e999\"" << false << true;
-    QTest::newRow("an id with a decimal") << "id=\"4001.5\"" << false << true;
+    QTest::newRow("not a number") << "x=\"nan\"" << true << true;
+    QTest::newRow("infinite") << "x=\"inf\"" << true << true;
+    QTest::newRow("far off the map") << "x=\"1e30\"" << true << true;
+    QTest::newRow("beyond any number") << "x=\"1e999\"" << true << true;
+    QTest::newRow("an id with a decimal") << "id=\"4001.5\"" << true << true;
+    QTest::newRow("a label's depth not a number") << "label z=\"-\"" << true << true;
+    QTest::newRow("a road to an unknown node") << "link to=\"999999\"" << true << true;
+    QTest::newRow("a road's land not a number") << "link land=\"eins\"" << true << true;
     QTest::newRow("broken markup") << "<<<" << true << false;
     QTest::newRow("cut short") << "cut" << true << false;
 }
 
-// Unreadable numbers read as 0 and the reading goes on; a malformed
-// document ends the reading at its error and the player is told. Route
-// search and map scene read the same link elements in the same order.
+// Unreadable numbers read as 0, roads to unknown nodes are left out, and
+// the reading goes on; a malformed document ends the reading at its error.
+// Either way the player is told once, whichever readers read the file.
+// Route search and map scene read the same link elements in the same order.
 void TestDamagedNetwork::mapCopies()
 {
     QFETCH(QString, edit);
@@ -121,12 +115,17 @@ void TestDamagedNetwork::mapCopies()
     const int secondLink = copy.indexOf("<link ", copy.indexOf("<link ") + 1);
     const int middleLink = copy.indexOf("<link ", copy.indexOf("<links>") + (copy.size() - copy.indexOf("<links>")) / 2);
     QVERIFY(firstNode > 0 && secondLink > 0 && middleLink > 0);
-    if (edit.startsWith(QLatin1String("x="))) {
-        const int x = copy.indexOf(" x=\"", firstNode) + 1;
-        copy.replace(x, copy.indexOf('"', x + 3) + 1 - x, edit.toLatin1());
-    } else if (edit.startsWith(QLatin1String("id="))) {
-        const int id = copy.indexOf(" id=\"", firstNode) + 1;
-        copy.replace(id, copy.indexOf('"', id + 4) + 1 - id, edit.toLatin1());
+    auto replaceAttribute = [&copy](int from, const QByteArray &attribute) {
+        const QByteArray name = attribute.left(attribute.indexOf('=') + 2);
+        const int at = copy.indexOf(" " + name, from) + 1;
+        copy.replace(at, copy.indexOf('"', at + name.size()) + 1 - at, attribute);
+    };
+    if (edit.startsWith(QLatin1String("label "))) {
+        replaceAttribute(copy.indexOf("<annotation "), edit.mid(6).toLatin1());
+    } else if (edit.startsWith(QLatin1String("link "))) {
+        replaceAttribute(secondLink, edit.mid(5).toLatin1());
+    } else if (edit.startsWith(QLatin1String("x=")) || edit.startsWith(QLatin1String("id="))) {
+        replaceAttribute(firstNode, edit.toLatin1());
     } else if (edit == QLatin1String("<<<")) {
         copy.insert(middleLink + 5, " <<<");
     } else if (edit == QLatin1String("cut")) {
@@ -144,7 +143,7 @@ void TestDamagedNetwork::mapCopies()
     Paths::setDataRoot(QString());
 
     QVERIFY(pf.mapValid());
-    QCOMPARE(heard().contains(QLatin1String(Gemeldet)), reported);
+    QCOMPARE(heardReports().count(QLatin1String(Gemeldet)), reported ? 1 : 0);
     QCOMPARE(pf.nodes().size(), shippedNodes); // the damage is in the first node or the links
     QCOMPARE(pf.links().size() == shippedLinks, whole);
     QVERIFY(pf.links().size() > 0);
@@ -163,11 +162,14 @@ void TestDamagedNetwork::mapCopies()
 
 void TestDamagedNetwork::cacheCopies_data()
 {
-    // An edit of the shipped cache's entry Berlin -> Hamburg, or of the
-    // database copy the network is built from.
+    // An edit of the shipped cache's entry Berlin -> Hamburg (or of one in
+    // the middle of the file, or of every toll), or of the database copy the
+    // network is built from.
     QTest::addColumn<QString>("edit");
     QTest::addColumn<bool>("used");
     QTest::newRow("as shipped") << "" << true;
+    QTest::newRow("every toll 0") << "toll free" << false;
+    QTest::newRow("a km longer, mid-file") << "longer" << false;
     QTest::newRow("a million times too long") << "million" << false;
     QTest::newRow("shorter than the straight line") << "short" << false;
     QTest::newRow("a pair missing") << "remove" << false;
@@ -182,9 +184,18 @@ void TestDamagedNetwork::cacheCopies()
     QFETCH(bool, used);
     QTemporaryDir dir;
     QByteArray cache = readAll(shippedCache);
+    int from = Berlin, to = Hamburg;
+    if (edit == QLatin1String("longer")) {
+        // An entry the start-up searches, from the middle of the file.
+        ConnectionCache shipped;
+        QVERIFY(shipped.load(shippedCache));
+        const ConnectionCache::Key key = shipped.sample().at(shipped.sample().size() / 2);
+        from = key.first;
+        to = key.second;
+    }
     const QRegularExpression row(QStringLiteral("<connection from=\"%1\" to=\"%2\" length=\"([0-9.]+)\" toll=\"([0-9.]+)\"/>")
-                                     .arg(Berlin)
-                                     .arg(Hamburg));
+                                     .arg(from)
+                                     .arg(to));
     QString text = QString::fromUtf8(cache);
     const QRegularExpressionMatch m = row.match(text);
     QVERIFY(m.hasMatch());
@@ -192,11 +203,15 @@ void TestDamagedNetwork::cacheCopies()
     const QString toll = m.captured(2);
     auto entry = [&](const QString &length, const QString &cents) {
         return QStringLiteral("<connection from=\"%1\" to=\"%2\" length=\"%3\" toll=\"%4\"/>")
-            .arg(Berlin)
-            .arg(Hamburg)
+            .arg(from)
+            .arg(to)
             .arg(length, cents);
     };
-    if (edit == QLatin1String("million"))
+    if (edit == QLatin1String("toll free"))
+        text.replace(QRegularExpression(QStringLiteral("toll=\"[0-9.]+\"")), QStringLiteral("toll=\"0.0000\""));
+    else if (edit == QLatin1String("longer"))
+        text.replace(m.capturedStart(), m.capturedLength(), entry(QString::number(km + 1, 'f', 4), toll));
+    else if (edit == QLatin1String("million"))
         text.replace(m.capturedStart(), m.capturedLength(), entry(QString::number(km * 1e6, 'f', 4), toll));
     else if (edit == QLatin1String("short"))
         text.replace(m.capturedStart(), m.capturedLength(), entry(QString::number(km / 3, 'f', 4), toll));
@@ -255,7 +270,7 @@ void TestDamagedNetwork::movedCityIsPricedAsDriven()
     log.clear();
     {
         PathFinder again; // the rewritten cache is this network's
-        QCOMPARE(again.searchCount(), 0);
+        QVERIFY(!log.contains("neu berechnet"));
     }
     Paths::setDataRoot(QString());
     QVERIFY(loadDatenbank());

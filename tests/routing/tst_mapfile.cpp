@@ -27,6 +27,8 @@ private slots:
     void malformedDocumentKeepsWhatWasRead();
     void damagedNumbersReadAsZero_data();
     void damagedNumbersReadAsZero();
+
+    void init() { DataFileReport::reset(); }
 };
 
 void TestMapFile::emptyMapGivesUnconnectedCities()
@@ -267,18 +269,22 @@ void TestMapFile::damagedNumbersReadAsZero_data()
     QTest::addColumn<int>("readId"); // the damaged node's id as read
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
+    QTest::newRow("undamaged") << "" << "" << -1 << 0.0 << 0.0;
     QTest::newRow("nan") << R"(<node id="101" x="nan" y="7"/>)" << "" << 101 << 0.0 << 7.0;
     QTest::newRow("infinite") << R"(<node id="101" x="3" y="-inf"/>)" << "" << 101 << 3.0 << 0.0;
     QTest::newRow("beyond float") << R"(<node id="101" x="1e999" y="7"/>)" << "" << 101 << 0.0 << 7.0;
     QTest::newRow("far off the map") << R"(<node id="101" x="3" y="1e30"/>)" << "" << 101 << 3.0 << 0.0;
     QTest::newRow("id no number") << R"(<node id="abc" x="1" y="2"/>)" << "" << 0 << 1.0 << 2.0;
     QTest::newRow("id with a decimal") << R"(<node id="4.5" x="1" y="2"/>)" << "" << 0 << 1.0 << 2.0;
+    QTest::newRow("type no number") << R"(<node id="101" type="neun" x="1" y="2"/>)" << "" << 101 << 1.0 << 2.0;
     QTest::newRow("link to no number") << "" << R"(<link from="100" to="zwei"/>)" << -1 << 0.0 << 0.0;
+    QTest::newRow("link to an unknown node") << "" << R"(<link from="100" to="999"/>)" << -1 << 0.0 << 0.0;
 }
 
 // An unreadable number reads 0 and the reading goes on: the damaged node
 // keeps its other values, every later node and link is there, and a link
-// whose end reads as no node keeps its place in the list.
+// whose end reads as no node keeps its place in the list. The file is
+// reported once, though both passes read it.
 void TestMapFile::damagedNumbersReadAsZero()
 {
     QFETCH(QString, badNode);
@@ -308,6 +314,8 @@ void TestMapFile::damagedNumbersReadAsZero()
     Route r;
     QVERIFY(pf.computeRoute(1, 2, r));
     QCOMPARE(linkIndices(r), (QList<int>{0, badLink.isEmpty() ? 1 : 2}));
+    const bool damaged = !badNode.isEmpty() || !badLink.isEmpty();
+    QCOMPARE(heardReports().count(QStringLiteral("Die Datei map.xml konnte nicht gelesen werden.")), damaged ? 1 : 0);
 }
 
 VELKOR_TEST_MAIN(TestMapFile)

@@ -226,6 +226,11 @@ private slots:
         QCOMPARE(g->ablage.genehmigungbriefe.size(), 1);
         QCOMPARE(g->geschaeftsbank.kontostand, stand - cents);
         QCOMPARE(g->rechnungswesen.variableKosten.last().betrag, cents);
+        // Any balance buys a permit: the account goes below zero.
+        g->geschaeftsbank.kontostand = 0;
+        QVERIFY(Admigs::kaufeGenehmigung(von, nach, ab, ab.addDays(3), ware));
+        QCOMPARE(g->fuhrpark.genehmigungen.size(), 2);
+        QCOMPARE(g->geschaeftsbank.kontostand, -cents);
     }
 
     // The page after a permit and a quota purchase: the balance it shows is
@@ -280,18 +285,31 @@ private slots:
         }
     }
 
+    // The quotas need the balance at the button; the purchase itself books.
     void quotasNeedTheBalance()
     {
         QCOMPARE(Admigs::kontingentKosten(2, 1), qint64(31000));
         g->geschaeftsbank.kontostand = 30000;
-        QVERIFY(!Admigs::kaufeKontingent(2, 1));
-        QVERIFY(!Admigs::kaufeKontingent(0, 0));
+        AdmigsKontingentForm k;
+        k.m_samstagSpinBox->setValue(2);
+        k.m_sonntagSpinBox->setValue(1);
+        QVERIFY(!k.m_buyButton->isEnabled());
         g->geschaeftsbank.kontostand = 31000;
+        k.m_samstagSpinBox->setValue(1);
+        k.m_samstagSpinBox->setValue(2);
+        QVERIFY(k.m_buyButton->isEnabled());
         const int sa = g->fuhrpark.samstagGenehmigungen;
-        QVERIFY(Admigs::kaufeKontingent(2, 1));
+        k.m_buyButton->click();
         QCOMPARE(g->geschaeftsbank.kontostand, 0);
         QCOMPARE(g->fuhrpark.samstagGenehmigungen, sa + 2);
         QCOMPARE(g->rechnungswesen.variableKosten.last().text, QStringLiteral("ADMIGS Kontingent"));
+        QVERIFY(!k.m_buyButton->isEnabled());
+        QVERIFY(!Admigs::kaufeKontingent(0, 0));
+        // Called with the balance short, the purchase books and overdraws.
+        g->geschaeftsbank.kontostand = 30000;
+        QVERIFY(Admigs::kaufeKontingent(2, 1));
+        QCOMPARE(g->geschaeftsbank.kontostand, -1000);
+        QCOMPARE(g->fuhrpark.samstagGenehmigungen, sa + 4);
     }
 };
 

@@ -280,8 +280,6 @@ private slots:
         const LkwAngebot a = testAngebot(Zug, 0, 9000000, g->datum);
         h.angebote = {a};
         g->geschaeftsbank.kontostand = 17999999;
-        // Two units cost more than the balance: nothing is booked.
-        QCOMPARE(h.kaufen(0, a, 2, false), LkwHaendler::KontoZuNiedrig);
         QCOMPARE(h.kaufen(0, a, 6, false), QStringLiteral("Ungültige Anzahl."));
         // The page still shows an offer the turnover replaced.
         LkwAngebot anders = a;
@@ -301,6 +299,12 @@ private slots:
         QVERIFY(g->fuhrpark.lkws.isEmpty());
         QVERIFY(g->geschaeftsbank.umsaetze.isEmpty() || g->geschaeftsbank.umsaetze.last().soll == 0
                 || !g->geschaeftsbank.umsaetze.last().text.startsWith(QStringLiteral("Kauf")));
+
+        // The balance is the buy button's test, not the purchase's: two
+        // units one cent beyond it are bought and overdraw the account.
+        QCOMPARE(h.kaufen(0, a, 2, false), QString());
+        QCOMPARE(g->fuhrpark.lkws.size(), 2);
+        QCOMPARE(g->geschaeftsbank.kontostand, -1);
     }
 
     void usedOfferLeavesTheList()
@@ -497,10 +501,11 @@ private slots:
         QCOMPARE(h.verkaufen(ids[0]), LkwHaendler::Unterwegs);
         QVERIFY(f.lkws.contains(ids[0]));
         QVERIFY(f.gespanne.contains(gespann));
-        // Back home but with a tour planned: still not.
+        // Back home but with a tour planned: still not, and the hint says why.
         f.gespanne[gespann].status = GespannStatus::Filiale;
         f.gespanne[gespann].tourStationen.append(TourStation());
-        QCOMPARE(h.verkaufen(ids[0]), LkwHaendler::Unterwegs);
+        QCOMPARE(h.verkaufen(ids[0]), LkwHaendler::TourGeplant);
+        QVERIFY(f.gespanne.contains(gespann));
         f.gespanne[gespann].tourStationen.clear();
         QCOMPARE(h.verkaufen(ids[0]), QString());
         QVERIFY(f.lkws.isEmpty());

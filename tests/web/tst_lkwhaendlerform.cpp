@@ -277,6 +277,30 @@ private slots:
         QVERIFY(g->fuhrpark.lkws.isEmpty());
     }
 
+    // A truck at its branch whose road train has a tour planned is held by
+    // the tour, and the hint says so; a filter that lists nothing leaves the
+    // hint of the last check standing.
+    void sellingPageTourPlannedAndEmptyList()
+    {
+        LkwHaendlerForm h;
+        QVector<int> ids;
+        QCOMPARE(g->lkwHaendler.kaufen(4, g->lkwHaendler.angebote[4], 1, false, &ids), QString());
+        Gespann &gs = g->fuhrpark.gespanne[g->fuhrpark.lkws[ids[0]].gespannId];
+        QCOMPARE(gs.status, int(GespannStatus::Filiale));
+        gs.tourStationen.append(TourStation());
+        h.uebersichtForm->m_sellButton->click();
+        LkwVerkaufenForm *v = h.verkaufenForm;
+        QVERIFY(!v->m_sellButton->isEnabled());
+        QVERIFY(!v->m_label->isHidden());
+        QCOMPARE(v->m_label->text(), QStringLiteral("Tour für Gespann geplant!"));
+        v->m_lkwAuswahlCombo->setCurrentIndex(2); // semitrailers: none in the fleet
+        QCOMPARE(v->m_sellListWidget->count(), 0);
+        QVERIFY(!v->m_sellButton->isEnabled());
+        QVERIFY(!v->m_label->isHidden());
+        QCOMPARE(v->m_label->text(), QStringLiteral("Tour für Gespann geplant!"));
+        QVERIFY(g->fuhrpark.lkws.contains(ids[0]));
+    }
+
 private:
     static int computeMonatsrateHalb();
 };

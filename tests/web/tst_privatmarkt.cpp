@@ -6,6 +6,7 @@
 #include "core/savestream.h"
 #include "platform/winrand.h"
 #include "web/autohaendlerform.h"
+#include "web/reisebueroform.h"
 
 #include <QBuffer>
 #include <memory>
@@ -110,13 +111,17 @@ private slots:
         const int nk2 = g->rechnungswesen.privatDauerauftraege.at(Privatkostenart::Miete);
         QCOMPARE(g->privatbank.dauerauftraege.value(nk2).betrag, 371200);
 
-        // Refusals: the own home, no home, a balance too small.
+        // Refusals: the own home, no home.
         QVERIFY(!m.kaufen(7, &warum));
+        QCOMPARE(warum, QStringLiteral("Diese Immobilie gehört Ihnen bereits."));
         QVERIFY(!m.kaufen(9, &warum));
-        g->privatbank.kontostand = m.immobilien.at(5).preis - 1;
-        QVERIFY(!m.kaufen(5, &warum));
-        QCOMPARE(warum, QStringLiteral("Ihr Privatkonto ist nicht ausreichend gedeckt."));
         QCOMPARE(g->immobilieIndex, 7);
+        // The balance is the buy button's test: one cent short, the purchase
+        // books and overdraws the private account.
+        g->privatbank.kontostand = m.immobilien.at(5).preis - 1;
+        QVERIFY(m.kaufen(5, &warum));
+        QCOMPARE(g->immobilieIndex, 5);
+        QCOMPARE(g->privatbank.kontostand, -1);
     }
 
     void estateAgentAdvertAndBlock()
@@ -259,10 +264,18 @@ private slots:
         r.reisegewinnDatum = g->datum.addDays(-30);
         QVERIFY(r.buchen(42, g->datum.addDays(9)));
         QCOMPARE(eingeloest.count(), 1);
-        // Without the price on the account even a won trip is refused.
+        // Without the price on the account even a won trip cannot be booked
+        // on the page: its button stays disabled.
         r.reisegewinnDatum = g->datum;
         g->privatbank.kontostand = 1000;
-        QVERIFY(!r.buchen(42, g->datum.addDays(9)));
+        ReisebueroForm form(42);
+        QVERIFY(!form.m_buchenButton->isEnabled());
+        g->privatbank.kontostand = 139000;
+        ReisebueroForm gedeckt(42);
+        QVERIFY(gedeckt.m_buchenButton->isEnabled());
+        gedeckt.m_buchenButton->click();
+        QCOMPARE(eingeloest.count(), 2);
+        QCOMPARE(g->privatbank.kontostand, 139000);
     }
 
     // --- car dealer ---
@@ -364,11 +377,17 @@ private slots:
         QCOMPARE(g->wohlbefinden, 40);
         QCOMPARE(g->ansehen, 45);
 
-        // A luxury car the balance cannot cover is refused.
-        a.fahrzeuge[1] = Pkw{22, g->datum.year(), 0, 0, 1, 90000000, 2};
+        // A car the balance cannot cover: the buy button's test, not the
+        // purchase's; bought, the private account is overdrawn.
+        const Pkw teuer{22, g->datum.year(), 0, 0, 1, 90000000, 2};
+        a.fahrzeuge[1] = teuer;
+        const qint64 rechnung = a.differenz(teuer);
+        QVERIFY(rechnung > g->privatbank.kontostand);
+        const int stand = g->privatbank.kontostand;
         QString warum;
-        QVERIFY(!a.kaufen(a.fahrzeuge[1], &warum));
-        QCOMPARE(warum, QStringLiteral("Ihr Privatkonto ist nicht ausreichend gedeckt."));
+        QVERIFY(a.kaufen(teuer, &warum));
+        QCOMPARE(qint64(g->privatbank.kontostand), stand - rechnung);
+        QVERIFY(g->privatbank.kontostand < 0);
         QVERIFY(!a.kaufen(billig, &warum)); // sold: no longer in stock
         QCOMPARE(warum, QStringLiteral("Dieses Fahrzeug ist nicht mehr im Angebot."));
 

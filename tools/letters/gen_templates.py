@@ -25,8 +25,11 @@ OUT = os.path.join(ROOT, "data", "templates")
 written = []
 
 
-def page(body, font="Times New Roman", size=11):
-    return ('<!DOCTYPE html>\n<html><head><meta charset="utf-8"></head>\n'
+def page(body, font="Times New Roman", size=11, absatz=None):
+    # absatz: the space between paragraphs in pixels, for a letter that must
+    # hold much on one sheet (the toolkit's own is 12).
+    stil = f"<style>p {{ margin-top: {absatz}px; margin-bottom: {absatz}px; }}</style>" if absatz else ""
+    return (f'<!DOCTYPE html>\n<html><head><meta charset="utf-8">{stil}</head>\n'
             f'<body style="font-family: \'{font}\'; font-size: {size}pt; color: #1d1d1f;">\n{body}\n</body></html>\n')
 
 
@@ -56,37 +59,50 @@ def brief(kopf, adresse, ort_datum, betreff, anrede, absaetze, gruss, unterschri
 SPIELER = "#SPIELER_VORNAME #SPIELER_NACHNAME<br>Spedition<br>#SPIELER_STADT"
 
 # --- order correspondence ------------------------------------------------------
+# The small sender line at the head of a letter stops short of the post-it, so
+# that a long firm name wraps below it rather than running under it.
+KOPF = '<p style="font-size: 9pt; color: #555555; margin-right: 100px;">'
 AUFTRAGGEBER = "#AUFTRAGGEBER_FIRMA<br>#AUFTRAGGEBER_STADT, #AUFTRAGGEBER_LAND"
-FRACHT = ('<table cellspacing="0" cellpadding="2">'
-          '<tr><td width="120">Ware:</td><td>#WARE</td></tr>'
-          '<tr><td>Menge:</td><td>#MENGE</td></tr>'
-          '<tr><td>Abholung:</td><td>#VON_FIRMA<br>#VON_STADT, #VON_LAND<br>am #VON_DATUM, #VON_UHRZEIT</td></tr>'
-          '<tr><td>Anlieferung:</td><td>#NACH_FIRMA<br>#NACH_STADT, #NACH_LAND<br>am #NACH_DATUM, #NACH_UHRZEIT</td></tr>'
-          '</table>')
 
+
+# The freight tables take the letter's width, so that a long firm name needs
+# as few lines as it can; the request, whose captions are short, gives their
+# column less.
+def fracht(spalte=120):
+    return ('<table cellspacing="0" cellpadding="2" width="100%">'
+            f'<tr><td width="{spalte}">Ware:</td><td>#WARE</td></tr>'
+            '<tr><td>Menge:</td><td>#MENGE</td></tr>'
+            '<tr><td>Abholung:</td><td>#VON_FIRMA<br>#VON_STADT, #VON_LAND<br>am #VON_DATUM, #VON_UHRZEIT</td></tr>'
+            '<tr><td>Anlieferung:</td><td>#NACH_FIRMA<br>#NACH_STADT, #NACH_LAND<br>am #NACH_DATUM, #NACH_UHRZEIT</td></tr>'
+            '</table>')
+
+
+# The request holds the most (two firms of long names, up to three notes);
+# its paragraphs stand closer, so that it ends above the hint the viewer
+# shows under a refused request.
 write("auftragsanfrage.htm", page(
-    f'<p style="font-size: 9pt; color: #555555;">{AUFTRAGGEBER}</p>\n'
+    f'{KOPF}{AUFTRAGGEBER}</p>\n'
     '<p>An die Spedition<br>z. Hd. der Disposition</p>\n'
     '<p align="right">#AUFTRAGGEBER_STADT, #DATUM</p>\n'
     '<p><b>#BETREFF</b></p>\n'
     '<p>Sehr #ANREDE,</p>\n'
     '<p>für den folgenden Transport suchen wir einen zuverlässigen Frachtführer und bitten Sie um ein '
     'verbindliches Angebot:</p>\n'
-    f'{FRACHT}\n'
-    '<p>#KUEHLUNG#SONDERAUSSTATTUNG#BEMERKUNG#ZUSATZ</p>\n'
+    f'{fracht(95)}\n'
+    # The notes begin with their own blank line, so they follow a sentence.
     '<p>Bitte senden Sie uns Ihr Angebot bis spätestens einen Tag vor der Abholung zu. Angebote, die uns später '
-    'erreichen, können wir leider nicht mehr berücksichtigen.</p>\n'
-    '<p>Mit freundlichen Grüßen</p>\n<p>#AUFTRAGGEBER_NAME<br><i>Einkauf und Logistik</i></p>\n'))
+    'erreichen, können wir leider nicht mehr berücksichtigen.#KUEHLUNG#SONDERAUSSTATTUNG#BEMERKUNG#ZUSATZ</p>\n'
+    '<p>Mit freundlichen Grüßen</p>\n<p>#AUFTRAGGEBER_NAME<br><i>Einkauf und Logistik</i></p>\n', absatz=5))
 
 write("auftragsangebot.htm", page(
-    '<p style="font-size: 9pt; color: #555555;">#SPIELER_SPEDITION · #SPIELER_VORNAME #SPIELER_NACHNAME · '
+    f'{KOPF}#SPIELER_SPEDITION · #SPIELER_VORNAME #SPIELER_NACHNAME · '
     '#SPIELER_STADT</p>\n'
     '<p>An den Auftraggeber<br>#VON_FIRMA<br>#VON_STADT, #VON_LAND</p>\n'
     '<p align="right">#SPIELER_STADT, #DATUM</p>\n'
     '<p><b>#BETREFF</b></p>\n'
     '<p>Sehr #KUNDE_ANREDE#KUNDE_NACHNAME,</p>\n'
     '<p>vielen Dank für Ihre Anfrage. Gerne übernehmen wir den Transport zu den folgenden Bedingungen:</p>\n'
-    f'{FRACHT}\n'
+    f'{fracht()}\n'
     '<table cellspacing="0" cellpadding="2"><tr><td width="120">Kühlung:</td><td>#KUEHLUNG</td></tr>'
     '<tr><td>Sonderausstattung:</td><td>#SONDERAUSSTATTUNG</td></tr>'
     '<tr><td><b>Preis:</b></td><td><b>#PREIS EUR</b> zuzüglich der gesetzlichen Mehrwertsteuer</td></tr></table>\n'
@@ -96,14 +112,14 @@ write("auftragsangebot.htm", page(
     "Arial", 10))
 
 write("auftragsbestaetigung.htm", page(
-    f'<p style="font-size: 9pt; color: #555555;">{AUFTRAGGEBER}</p>\n'
+    f'{KOPF}{AUFTRAGGEBER}</p>\n'
     '<p>An die Spedition<br>z. Hd. der Disposition</p>\n'
     '<p align="right">#AUFTRAGGEBER_STADT, #DATUM</p>\n'
     '<p><b>Auftragsbestätigung – #BETREFF</b></p>\n'
     '<p>Sehr #SPIELER_ANREDE,</p>\n'
     '<p>wir danken Ihnen für Ihr Angebot und erteilen Ihnen hiermit den Auftrag für den Transport von '
     '#MENGE #WARE zum vereinbarten Preis von <b>#PREIS EUR</b>.</p>\n'
-    '<table cellspacing="0" cellpadding="2">'
+    '<table cellspacing="0" cellpadding="2" width="100%">'
     '<tr><td width="120">Abholung:</td><td>#VON_FIRMA<br>#VON_STADT, #VON_LAND<br>am #VON_DATUM, #VON_UHRZEIT</td></tr>'
     '<tr><td>Anlieferung:</td><td>#NACH_FIRMA<br>#NACH_STADT, #NACH_LAND<br>am #NACH_DATUM, #NACH_UHRZEIT</td></tr>'
     '<tr><td>Kühlung:</td><td>#KUEHLUNG</td></tr><tr><td>Sonderausstattung:</td><td>#SONDERAUSSTATTUNG</td></tr>'
@@ -120,7 +136,7 @@ for nr, text in (("01", "leider müssen wir Ihnen mitteilen, dass wir Ihr Angebo
                         "gemacht hat. Wir bitten um Ihr Verständnis und kommen bei künftigen Transporten gerne wieder "
                         "auf Sie zu.")):
     write(f"auftragsentzug{nr}.htm", page(
-        f'<p style="font-size: 9pt; color: #555555;">{AUFTRAGGEBER}</p>\n'
+        f'{KOPF}{AUFTRAGGEBER}</p>\n'
         '<p>An die Spedition<br>#SPIELER_NACHNAME</p>\n'
         '<p align="right">#AUFTRAGGEBER_STADT, #DATUM</p>\n'
         '<p><b>#BETREFF</b></p>\n'
@@ -129,14 +145,14 @@ for nr, text in (("01", "leider müssen wir Ihnen mitteilen, dass wir Ihr Angebo
         '<p>Mit freundlichen Grüßen</p>\n<p>#AUFTRAGGEBER_NAME<br><i>Einkauf und Logistik</i></p>\n'))
 
 write("rechnung.htm", page(
-    '<p style="font-size: 9pt; color: #555555;">#SPIELER_SPEDITION · #SPIELER_VORNAME #SPIELER_NACHNAME · '
+    f'{KOPF}#SPIELER_SPEDITION · #SPIELER_VORNAME #SPIELER_NACHNAME · '
     '#SPIELER_STADT</p>\n'
     '<p>#VON_FIRMA<br>#VON_STADT, #VON_LAND</p>\n'
     '<p align="right">#SPIELER_STADT, #DATUM</p>\n'
     '<p><b>#BETREFF</b></p>\n'
     '<p>Sehr #KUNDE_ANREDE#KUNDE_NACHNAME,</p>\n'
     '<p>#KOPFZEILE</p>\n'
-    '<table cellspacing="0" cellpadding="2">'
+    '<table cellspacing="0" cellpadding="2" width="100%">'
     '<tr><td width="120">Ware:</td><td>#WARE, #MENGE</td></tr>'
     '<tr><td>Abholung:</td><td>#VON_FIRMA, #VON_STADT, #VON_LAND<br>am #VON_DATUM, #VON_UHRZEIT</td></tr>'
     '<tr><td>Anlieferung:</td><td>#NACH_FIRMA, #NACH_STADT, #NACH_LAND<br>am #NACH_DATUM</td></tr>'
