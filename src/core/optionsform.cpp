@@ -136,7 +136,8 @@ void OptionsForm::onCancelButtonClicked()
         music->play(0);
     else if (!s->MusicEnabled && playing)
         music->mediaObject->stop();
+    // The display refuses a mode it cannot set; nothing is reported.
     const DisplayMode wanted = s->wantedDisplayMode();
-    if (wanted.isValid() && s->currentDisplayMode() != wanted && s->hasDisplayMode(wanted))
+    if (s->currentDisplayMode() != wanted)
         s->applyDisplayMode(wanted);
 }

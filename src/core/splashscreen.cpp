@@ -33,6 +33,6 @@ void SplashScreen::message(const QString &text)
 {
     SplashScreen *s = instance();
     // The picture keeps a dark band along its bottom for this line.
-    s->showMessage(QStringLiteral("  ") + text, Qt::AlignLeft | Qt::AlignBottom, Qt::white);
+    s->showMessage(text, Qt::AlignLeft | Qt::AlignBottom, Qt::white);
     qApp->processEvents();
 }

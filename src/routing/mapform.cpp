@@ -565,7 +565,8 @@ void MapForm::onNodeSymbolComboIndexChanged(int newIndex)
     if (hasLabel(previous) && !hasLabel(newIndex)) {
         n->removeAnnotation();
     } else if (!hasLabel(previous) && hasLabel(newIndex)) {
-        n->setSymbol(newIndex); // so that the new label gets its style
+        // Styled for the symbol the node still has; set below, it is not
+        // restyled (renaming the node restyles it).
         n->setAnnotation(new MapAnnotation(nodeNameOrDefault()));
         madeLabel = true;
     }
@@ -614,19 +615,11 @@ void MapForm::onLoadButtonClicked()
                                                       tr("XML Dateien (*.xml)"));
     if (name.isEmpty())
         return;
+    // The loaded items keep the flags and visibility the reader gave them.
     if (!m_scene->loadMap(name)) {
         QMessageBox::critical(nullptr, tr("Fehler"),
                               tr("Karte konnte nicht geladen werden!") + QLatin1Char('\n'),
                               QMessageBox::Cancel);
-        return;
-    }
-    // The new items take the editor's present mode and view choices.
-    if (m_editorCheckBox->isChecked()) {
-        m_scene->setEditorMode();
-        m_scene->setLinksVisible(m_viewLinksCheckBox->isChecked());
-        m_scene->setNullNodesVisible(m_viewNullNodesCheckBox->isChecked());
-    } else {
-        m_scene->setGameMode();
     }
 }
 
@@ -665,8 +658,11 @@ bool MapForm::exportCsv(const QString &fileName)
     out.setCodec("UTF-8");
     out << "\"ID\",\"Name\",\"Land\",\"Symbol\",\"X\",\"Y\",\"TextX\",\"TextY\","
            "\"Gueterbahnhof\",\"Frachthafen\",\"Flughafen\",\"Vorwahlen\"\n";
-    for (const MapNode *n : m_scene->nodes()) {
-        if (!n->isCity())
+    // In the order the scene lists its items.
+    const QList<QGraphicsItem *> items = m_scene->items();
+    for (const QGraphicsItem *item : items) {
+        const auto *n = dynamic_cast<const MapNode *>(item);
+        if (!n || !n->isCity())
             continue;
         const MapAnnotation *label = n->annotation();
         const auto city = Datenbank::stadt.constFind(n->id());

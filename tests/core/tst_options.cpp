@@ -30,6 +30,7 @@ private slots:
     void okStoresTheCurrentModeAndValues();
     void volumesSurviveOkAndReopen();
     void emptyModeListKeepsTheDesktop();
+    void cancelSwitchesBackToAModeNoLongerListed();
 
 private:
     FakeDisplayModeBackend *fake() const
@@ -247,11 +248,29 @@ void TestOptions::emptyModeListKeepsTheDesktop()
     openPage();
     QCOMPARE(m_page->m_videoModeCombo->count(), 0);
     QCOMPARE(m_page->m_videoModeCombo->currentIndex(), -1);
+    // "Abbrechen" asks for the stored 1280 x 1024, which this display cannot set.
+    fake()->m_failApply = true;
     m_page->m_cancelButton->click();
+    QCOMPARE(fake()->current(), DisplayMode(800, 600, 32, 60));
+    fake()->m_failApply = false;
     openPage();
     m_page->m_okButton->click();
     QVERIFY(fake()->m_applied.isEmpty());
     QCOMPARE(fake()->current(), DisplayMode(800, 600, 32, 60));
+    QCOMPARE(s->Width, 800);
+}
+
+void TestOptions::cancelSwitchesBackToAModeNoLongerListed()
+{
+    // The stored mode is not among the display's usable modes any more;
+    // "Abbrechen" still asks for it, as for any stored mode that differs.
+    Settings *s = Settings::instance();
+    s->Width = 1920;
+    s->Height = 1080;
+    openPage();
+    m_page->m_cancelButton->click();
+    QCOMPARE(fake()->m_applied.size(), 1);
+    QCOMPARE(fake()->m_applied.last(), DisplayMode(1920, 1080, 32, 60));
 }
 
 VELKOR_TEST_MAIN(TestOptions)

@@ -2,6 +2,7 @@
 
 #include "core/guihelpers.h"
 #include "core/settings.h"
+#include "core/splashscreen.h"
 #include "core/startup.h"
 
 #include <QHeaderView>
@@ -22,6 +23,7 @@ class TestStartup : public QObject
 
 private slots:
     void placementHelpers();
+    void splashShowsTheStepAsWritten();
     void loadStyleSheetMissingFile();
     void columnsFitTheView_data();
     void columnsFitTheView();
@@ -63,6 +65,13 @@ void TestStartup::displayModeAtStartAndExit()
     QVERIFY(!Startup::applyWantedMode(empty));
     auto *emptyFake = static_cast<FakeDisplayModeBackend *>(empty.backend());
     QVERIFY(emptyFake->m_applied.isEmpty());
+}
+
+void TestStartup::splashShowsTheStepAsWritten()
+{
+    SplashScreen::message(QStringLiteral("Routenplanung wird initialisiert ..."));
+    QCOMPARE(SplashScreen::instance()->QSplashScreen::message(),
+             QStringLiteral("Routenplanung wird initialisiert ..."));
 }
 
 void TestStartup::placementHelpers()

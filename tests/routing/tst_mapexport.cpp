@@ -60,13 +60,27 @@ void TestMapExport::csvListsCitiesOnly()
     QCOMPARE(lines.at(0), QStringLiteral("\"ID\",\"Name\",\"Land\",\"Symbol\",\"X\",\"Y\",\"TextX\","
                                          "\"TextY\",\"Gueterbahnhof\",\"Frachthafen\",\"Flughafen\","
                                          "\"Vorwahlen\""));
-    QCOMPARE(lines.at(1),
+    // One line per city node, in the order the scene lists its items.
+    QStringList order;
+    for (const QGraphicsItem *item : form.scene()->items()) {
+        const auto *n = dynamic_cast<const MapNode *>(item);
+        if (n && n->isCity())
+            order << QString::number(n->id());
+    }
+    QCOMPARE(order.size(), 3);
+    QMap<QString, QString> byId;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString id = lines.at(i).section(QLatin1Char(','), 0, 0);
+        QCOMPARE(id, order.at(i - 1));
+        byId.insert(id, lines.at(i));
+    }
+    QCOMPARE(byId.value(QStringLiteral("1")),
              QString::fromUtf8("1,\"Köln \"\"am Rhein\"\"\",1,4,1.234560e+02,7.500000e+00,"
                                "-4.250000e+00,1.100000e+01,1,0,1,\"0221, \"\"0222\"\"\""));
-    QCOMPARE(lines.at(2), QStringLiteral("2,\"Paris\",2,6,1.000000e+01,2.000000e+01,"
-                                         "1.500000e+00,1.200000e+01,0,1,0,\"\""));
-    QCOMPARE(lines.at(3), QStringLiteral("44,\"Neustadt\",0,3,5.800000e+01,6.800000e+01,"
-                                         "2.000000e+00,1.100000e+01,0,0,0,\"\""));
+    QCOMPARE(byId.value(QStringLiteral("2")), QStringLiteral("2,\"Paris\",2,6,1.000000e+01,2.000000e+01,"
+                                                            "1.500000e+00,1.200000e+01,0,1,0,\"\""));
+    QCOMPARE(byId.value(QStringLiteral("44")), QStringLiteral("44,\"Neustadt\",0,3,5.800000e+01,6.800000e+01,"
+                                                             "2.000000e+00,1.100000e+01,0,0,0,\"\""));
     // The look-up of an unknown city adds nothing to the static data.
     QVERIFY(!Datenbank::stadt.contains(44));
 }

@@ -569,7 +569,11 @@ void TestMapForm::editorDeletesAndChangesSymbols()
     f->m_nodeSymbolCombo->setCurrentIndex(12);
     QVERIFY(n->annotation());
     QCOMPARE(n->annotation()->text(), QStringLiteral("Unbenannt"));
-    QCOMPARE(n->annotation()->brush().color(), QColor(Qt::white)); // motorway style
+    // The new label is styled for the symbol the node had (an airport's
+    // plain black), not restyled for the motorway shield; renaming restyles it.
+    QCOMPARE(n->annotation()->brush().color(), QColor(Qt::black));
+    f->onNodeNameReturnPressed();
+    QCOMPARE(n->annotation()->brush().color(), QColor(Qt::white));
     f->m_nodeSymbolCombo->setCurrentIndex(0);
     QVERIFY(!n->annotation());
     QVERIFY(!n->isVisible()); // "Stützpunkte" is off
