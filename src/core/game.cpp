@@ -637,7 +637,7 @@ bool Game::readAll(QDataStream &in, QString &version)
     in >> i32; egLizenzGezeigt = i32;
     in >> i32; policeGezeigt = i32;
     in >> i32; pkwId = i32;
-    in >> i32; pkwFarbe = i32;
+    pkwFarbe = SaveStream::readInt(in, 1, 8);
     in >> i32; pkwBaujahr = i32;
     in >> i32; hasDocs = i32;
     schwierigkeit = SaveStream::readInt(in, 0, 3);
@@ -648,7 +648,8 @@ bool Game::readAll(QDataStream &in, QString &version)
     if (!ok(in))
         return false;
     if (!SaveStream::check(in, datum.isValid() && uhrzeit.isValid() && gruendungsDatum.isValid()
-                                   && Datenbank::stadt.contains(standortId)))
+                                   && Datenbank::stadt.contains(standortId)
+                                   && (Datenbank::pkw.isEmpty() || Datenbank::pkw.contains(pkwId))))
         return false;
 
     letztesLkwUpdate = currentDateTime();
@@ -755,7 +756,12 @@ bool Game::referencesValid() const
         }
     }
     for (const Sendung &s : auftragsverwaltung.sendungen) {
-        if (!idOrNone(fuhrpark.tickets, s.charterTicket) || !idOrNone(fuhrpark.gespanne, s.lkw))
+        if (!idOrNone(fuhrpark.tickets, s.charterTicket))
+            return false;
+        // Only a consignment on a tour needs its road train. A delivered one
+        // keeps the number of the train that brought it, and that train may
+        // have been sold since (its tractor, standing at its branch).
+        if (s.status == Sendungsstatus::Zugewiesen && !fuhrpark.gespanne.contains(s.lkw))
             return false;
     }
     for (const Auftrag &a : auftragsverwaltung.auftraege) {

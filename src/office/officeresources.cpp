@@ -46,7 +46,8 @@ void warmPictures()
         while (it.hasNext())
             files << it.next();
     }
-    files << QStringLiteral("./templates/gelberschein.png") << QStringLiteral("./templates/gericht.png");
+    files << QStringLiteral("./templates/gelberschein.png") << QStringLiteral("./templates/gelberschein_spieler.png")
+          << QStringLiteral("./templates/gericht.png");
     // The office of each size: its pictures are the largest part of building
     // the first game's screen, and the size is known only from the game.
     const int stylePictures = files.size();

@@ -4,6 +4,7 @@
 #include "core/datenbank.h"
 #include "core/game.h"
 #include "core/savestream.h"
+#include "finance/geld.h"
 #include "platform/debuglog.h"
 #include "platform/winrand.h"
 
@@ -352,22 +353,24 @@ void Auftragsverwaltung::purgeAuftraege()
     DebugLog::line(QStringLiteral("%1 abgeschlossene Auftraege geloescht.").arg(alt.size()));
 }
 
-int Auftragsverwaltung::lagerkostenProNacht(const Sendung &s)
+qint64 Auftragsverwaltung::lagerkostenProNacht(const Sendung &s)
 {
     if (s.status != Sendungsstatus::Wartet || s.standortArt != s.zielArt)
         return 0;
     switch (s.standortArt) {
-    case Standortart::Flughafen: return s.menge * 700;
-    case Standortart::Hafen: return s.menge * 300;
-    case Standortart::Bahnhof: return s.menge * 500;
+    case Standortart::Flughafen: return qint64(s.menge) * 700;
+    case Standortart::Hafen: return qint64(s.menge) * 300;
+    case Standortart::Bahnhof: return qint64(s.menge) * 500;
     default: return 0;
     }
 }
 
 void Auftragsverwaltung::onDayChanged()
 {
+    qint64 summe = lagerkosten;
     for (const Sendung &s : qAsConst(sendungen))
-        lagerkosten += lagerkostenProNacht(s);
+        summe += lagerkostenProNacht(s);
+    lagerkosten = Geld::halte(summe, "Lagerkosten");
 }
 
 void Auftragsverwaltung::onMonthChanged()

@@ -59,7 +59,7 @@ public:
 
     // Storage cost of one night for one consignment (cents); 0 unless it
     // waits at the airport, port or station it is meant to leave from.
-    static int lagerkostenProNacht(const Sendung &s);
+    static qint64 lagerkostenProNacht(const Sendung &s);
 
     void save(QDataStream &out);
     void load(QDataStream &in);

@@ -19,8 +19,13 @@ void applySubstitutions()
     QFont::insertSubstitutions(QStringLiteral("Helvetica"), {QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
+    // The truck dealer's site sets its fixed-size labels in "Trebuchet MS".
+    // Liberation Sans runs too wide for them (the 12-point hint "LKW ist in
+    // einem Gespann!" needs 206 of its 201 pixels on a 100-DPI screen);
+    // Carlito, a narrower humanist face, holds them.
     QFont::insertSubstitutions(QStringLiteral("Trebuchet MS"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("Carlito"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("DejaVu Sans")});
 }
 
 } // namespace Fonts

@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "core/savestream.h"
+#include "fleet/gespannstatus.h"
 #include "platform/gametime.h"
 #include "platform/paths.h"
 
@@ -336,20 +337,31 @@ private slots:
     {
         QTest::addColumn<int>("immobilie");
         QTest::addColumn<int>("standort");
+        QTest::addColumn<int>("pkw");
+        QTest::addColumn<int>("farbe");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("valid") << 8 << 101 << true;
-        QTest::newRow("home 9") << 9 << 100 << false;
-        QTest::newRow("home -1") << -1 << 100 << false;
-        QTest::newRow("unknown city") << 0 << 4711 << false;
+        QTest::newRow("valid") << 8 << 101 << 14 << 8 << true;
+        QTest::newRow("colour 1") << 0 << 100 << 14 << 1 << true;
+        QTest::newRow("home 9") << 9 << 100 << 14 << 1 << false;
+        QTest::newRow("home -1") << -1 << 100 << 14 << 1 << false;
+        QTest::newRow("unknown city") << 0 << 4711 << 14 << 1 << false;
+        QTest::newRow("unknown car") << 0 << 100 << 15 << 1 << false;
+        QTest::newRow("car -1") << 0 << 100 << -1 << 1 << false;
+        QTest::newRow("colour 0") << 0 << 100 << 14 << 0 << false;
+        QTest::newRow("colour 9") << 0 << 100 << 14 << 9 << false;
     }
     void rangeChecks()
     {
         QFETCH(int, immobilie);
         QFETCH(int, standort);
+        QFETCH(int, pkw);
+        QFETCH(int, farbe);
         QFETCH(bool, ok);
         auto g = populatedGame();
         g->immobilieIndex = immobilie;
         g->standortId = standort;
+        g->pkwId = pkw;
+        g->pkwFarbe = farbe;
         bool loaded = !ok;
         loadBytes(saveBytes(*g), &loaded);
         QCOMPARE(loaded, ok);
@@ -364,6 +376,7 @@ private slots:
         QTest::newRow("road train with an unknown driver") << 2;
         QTest::newRow("consignment on an unknown ticket") << 3;
         QTest::newRow("order with an unknown insurance offer") << 4;
+        QTest::newRow("consignment on an unknown road train") << 5;
     }
     void danglingReferencesRefused()
     {
@@ -374,11 +387,88 @@ private slots:
         case 2: g->fuhrpark.gespanne.first().fahrerId = 77; break;
         case 3: g->auftragsverwaltung.sendungen.first().charterTicket = 77; break;
         case 4: g->auftragsverwaltung.auftraege.first().versicherung = 2; break;
+        case 5:
+            g->auftragsverwaltung.sendungen.first().status = Sendungsstatus::Zugewiesen;
+            g->auftragsverwaltung.sendungen.first().lkw = 77;
+            break;
         default: break;
         }
         bool ok = fall != 0;
         loadBytes(saveBytes(*g), &ok);
         QCOMPARE(ok, fall == 0);
+    }
+
+    // A delivered consignment keeps the number of the road train that brought
+    // it. Selling that tractor at its branch removes the train; every later
+    // save, the automatic one too, still loads, with the consignment as it was.
+    void deliveredConsignmentOfSoldTrainLoads()
+    {
+        auto g = startTestGame();
+        Lkw zug;
+        zug.kategorie = 0;
+        zug.lkwTypId = 11;
+        zug.kennzeichen = QStringLiteral("KS-JA 1");
+        zug.erstzulassung = g->datum;
+        zug.preis = 9000000;
+        zug.tankinhalt = 800;
+        const int zugId = g->fuhrpark.addLkw(zug, g->filialen.hauptfilialeId);
+        const int gid = g->fuhrpark.lkws[zugId].gespannId;
+        int fahrer = -1;
+        for (const Mitarbeiter &m : qAsConst(g->personal.mitarbeiter))
+            if (m.beruf == 0 && fahrer == -1)
+                fahrer = m.id;
+        QVERIFY(fahrer != -1);
+        QCOMPARE(g->fuhrpark.fahrerZuweisen(gid, fahrer), QString());
+
+        Auftragsverwaltung &av = g->auftragsverwaltung;
+        Auftrag a;
+        a.preis = 80000;
+        a.frachtdaten.ware = 1;
+        a.frachtdaten.menge = 4;
+        a.frachtdaten.sender = 0;
+        a.frachtdaten.empfaenger = 1;
+        a.frachtdaten.abholDatum = g->datum;
+        a.frachtdaten.lieferDatum = g->datum.addDays(2);
+        a.offeneMenge = 4;
+        const int nr = av.addAuftrag(a);
+        const int sid = av.createInitialSendung(av.auftraege[nr]);
+        // Loaded and driven to the receiver, where the train waits to unload.
+        Sendung &s = av.sendungen[sid];
+        s.status = Sendungsstatus::Zugewiesen;
+        s.lkw = gid;
+        TourStation aus;
+        aus.id = g->fuhrpark.naechsteStationId++;
+        aus.art = TourStation::Ausladen;
+        aus.stadtId = s.ziel;
+        aus.ort = Standortart::Kunde;
+        aus.menge = 4;
+        aus.sendungId = sid;
+        Gespann &gs = g->fuhrpark.gespanne[gid];
+        gs.tourStationen = {aus};
+        gs.stationId = aus.id;
+        gs.status = GespannStatus::Wartet;
+        gs.vonStadt = gs.nachStadt = s.ziel;
+        gs.vonOrt = gs.nachOrt = Standortart::Kunde;
+
+        // The fleet unloads and drives home.
+        for (int i = 0; i < 50 && g->fuhrpark.gespanne[gid].status != GespannStatus::Filiale; ++i)
+            g->fuhrpark.onUpdateLkws(900);
+        QCOMPARE(g->fuhrpark.gespanne[gid].status, int(GespannStatus::Filiale));
+        QCOMPARE(av.sendungen[sid].status, int(Sendungsstatus::Geliefert));
+        QCOMPARE(av.sendungen[sid].lkw, gid);
+        QCOMPARE(av.auftraege[nr].status, int(Auftragsstatus::Abgeschlossen));
+
+        QCOMPARE(g->lkwHaendler.verkaufen(zugId), QString());
+        QVERIFY(!g->fuhrpark.gespanne.contains(gid));
+        QVERIFY(g->saveGame(QStringLiteral("AUTOSAVE.sav")));
+
+        auto l = std::make_unique<Game>();
+        QString version;
+        QVERIFY(l->loadGame(QStringLiteral("AUTOSAVE.sav"), version));
+        QVERIFY(l->auftragsverwaltung.sendungen.value(sid) == av.sendungen.value(sid));
+        QVERIFY(l->fuhrpark.gespanne.isEmpty());
+        QCOMPARE(l->personal.mitarbeiter.value(fahrer).zugewiesen, -1);
+        Game::setInstance(nullptr);
     }
 
     // The tutorial block keeps exactly 20 bits whatever count the file holds.

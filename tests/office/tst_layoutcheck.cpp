@@ -23,6 +23,7 @@
 #include "office/desktopwindow.h"
 #include "office/eglizenzform.h"
 #include "office/gameform.h"
+#include "office/krankmeldungform.h"
 #include "organiser/pdaframe.h"
 #include "platform/paths.h"
 #include "organiser/pdarechner.h"
@@ -169,6 +170,34 @@ private slots:
             if (w->isVisible() && (w == form->egLizenzForm || qstrcmp(w->metaObject()->className(), "VersicherungForm") == 0))
                 w->hide();
         LayoutCheck::shot(&main, QStringLiteral("buero"));
+
+        // The player's sick note, with the longest home city: every line of
+        // the filled note lies on blank paper of its picture, clear of the
+        // printed heading, the stamp and the signature.
+        KrankmeldungForm *krank = form->krankmeldungForm;
+        krank->fill();
+        krank->show();
+        krank->raise();
+        QVERIFY(krank->m_contentTextEdit->toPlainText().contains(Datenbank::stadt.value(p.standortId).name));
+        LayoutCheck::shot(krank, QStringLiteral("krankmeldung"));
+        // The picture the note's style sheet draws under its text.
+        const QRegularExpressionMatch bild =
+            QRegularExpression(QStringLiteral("m_contentTextEdit \\{[^}]*url\\(\"([^\"]+)\"\\)")).match(krank->styleSheet());
+        QVERIFY(bild.hasMatch());
+        const QImage schein(Paths::data(bild.captured(1)));
+        QVERIFY2(schein.size() == krank->size(), qPrintable(bild.captured(1)));
+        const QVector<QRect> zeilen = LayoutCheck::contentOf(krank->m_contentTextEdit);
+        QVERIFY(zeilen.size() >= 5);
+        for (const QRect &zeile : zeilen) {
+            const QRect r = zeile & schein.rect();
+            QVERIFY2(r == zeile, qPrintable(QStringLiteral("line past the note: %1,%2 %3x%4")
+                                                .arg(zeile.x()).arg(zeile.y()).arg(zeile.width()).arg(zeile.height())));
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    QVERIFY2(qGray(schein.pixel(x, y)) >= 170,
+                             qPrintable(QStringLiteral("text over the print at %1,%2").arg(x).arg(y)));
+        }
+        krank->hide();
 
         form->onTogglePda();
         form->pdaFrame->onNotesButtonClicked();

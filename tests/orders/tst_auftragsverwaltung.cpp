@@ -7,6 +7,7 @@
 #include "platform/gametime.h"
 
 #include <QSignalSpy>
+#include <limits>
 
 using namespace OrdersFixture;
 
@@ -305,6 +306,32 @@ private slots:
         QVERIFY(!v.bezahlt);
         av->onMonthChanged();
         QCOMPARE(g->rechnungswesen.verbindlichkeiten.size(), vorher + 1);
+    }
+
+    // Storage beyond the int range is held at the limit: it never wraps into
+    // a negative sum that the month change would not bill.
+    void storageCostsHeldAtLimit()
+    {
+        Auftrag a = neuerAuftrag(30);
+        Sendung s;
+        s.auftragNr = a.nummer;
+        s.menge = 2000000;                 // 14 million EUR a night at the airport
+        s.standort = 3;
+        s.ziel = 3;
+        s.standortArt = Standortart::Flughafen;
+        s.zielArt = Standortart::Flughafen;
+        av->createSendung(s);
+        QCOMPARE(Auftragsverwaltung::lagerkostenProNacht(s), qint64(1400000000));
+        av->onDayChanged();
+        QCOMPARE(av->lagerkosten, 1400000000);
+        av->onDayChanged();
+        QCOMPARE(av->lagerkosten, std::numeric_limits<int>::max());
+
+        setNow(QDate(2026, 4, 1), QTime(0, 0));
+        const int vorher = g->rechnungswesen.verbindlichkeiten.size();
+        av->onMonthChanged();
+        QCOMPARE(g->rechnungswesen.verbindlichkeiten.size(), vorher + 1);
+        QCOMPARE(g->rechnungswesen.verbindlichkeiten.last().betrag, std::numeric_limits<int>::max());
     }
 
     void weeklySeries()

@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "core/logmessage.h"
 #include "core/settings.h"
+#include "fleet/gespannstatus.h"
 #include "fleet/lkwkategorie.h"
 #include "office/desktopframe.h"
 #include "office/desktopwindow.h"
@@ -21,8 +22,10 @@
 #include "web/browserform.h"
 #include "web/lkwdetailform.h"
 #include "web/lkwgekauftform.h"
+#include "web/lkwhaendler.h"
 #include "web/lkwhaendlerform.h"
 #include "web/lkwleasingform.h"
+#include "web/lkwratenform.h"
 #include "web/lkwuebersichtform.h"
 #include "web/lkwverkaufenform.h"
 
@@ -180,6 +183,17 @@ private slots:
             QCOMPARE(t->currentRow(), 0);
             shot(fenster, QStringLiteral("lkwhaendler_leasing_langer_name"));
             h->leasingForm->m_backButton->click();
+            // Its instalment page and the thank-you page read whole too.
+            h->uebersichtForm->m_showButton->click();
+            QCOMPARE(h->m_stackedWidget->currentIndex(), int(LkwHaendlerForm::Detail));
+            h->detailForm->m_rateButton->click();
+            QCOMPARE(h->m_stackedWidget->currentIndex(), int(LkwHaendlerForm::Raten));
+            shot(fenster, QStringLiteral("lkwhaendler_raten_langer_name"));
+            h->ratenForm->m_backButton->click();
+            h->gekauftForm->setText(Datenbank::lkwtyp.value(lang).name, 10);
+            h->m_stackedWidget->setCurrentIndex(LkwHaendlerForm::Gekauft);
+            shot(fenster, QStringLiteral("lkwhaendler_kauf_langer_name"));
+            h->gekauftForm->m_okButton->click();
             g->lkwHaendler.angebote.removeLast();
             emit g->lkwHaendler.dataChanged();
         }
@@ -212,6 +226,25 @@ private slots:
         QVERIFY(h->verkaufenForm->m_sellListWidget->item(1)->text().contains(
             QStringLiteral("Geleastes Fahrzeug wird lediglich zurückgegeben.")));
         shot(fenster, QStringLiteral("lkwhaendler_ankauf"));
+
+        // Each red hint of the page reads whole beside the list.
+        LkwVerkaufenForm *vk = h->verkaufenForm;
+        const int gespannId = g->fuhrpark.lkws.first().gespannId;
+        QVERIFY(gespannId != -1);
+        g->fuhrpark.setAnhaenger(gespannId, auflieger.id);
+        vk->updateFahrzeuge();
+        QVERIFY(vk->m_label->isVisible());
+        QCOMPARE(vk->m_label->text(), LkwHaendler::ImGespann);
+        QVERIFY(!vk->m_sellButton->isEnabled());
+        shot(fenster, QStringLiteral("lkwhaendler_verkaufen_gespann"));
+        g->fuhrpark.removeAnhaenger(gespannId);
+        g->fuhrpark.gespanne[gespannId].status = GespannStatus::Tour;
+        vk->updateFahrzeuge();
+        QCOMPARE(vk->m_label->text(), LkwHaendler::Unterwegs);
+        shot(fenster, QStringLiteral("lkwhaendler_verkaufen_unterwegs"));
+        g->fuhrpark.gespanne[gespannId].status = GespannStatus::Filiale;
+        vk->updateFahrzeuge();
+        QVERIFY(!vk->m_label->isVisible());
 
         // Both in the fleet window.
         d->m_fuhrparkButton->click();

@@ -537,6 +537,19 @@ def seal(cx, cy, r, colour, label, sub):
     return "".join(body)
 
 
+def arzt_zeichnung(linie_y, cx, cy, w, h):
+    """The doctor's signature over its line (at linie_y) and the practice stamp centred at cx, cy."""
+    y = linie_y
+    b = [f'<path d="M20,{y} H250" stroke="#b89a2a" stroke-width="1"/>',
+         text(20, y + 14, "Datum, Unterschrift der Ärztin / des Arztes", 8, "#7a6a2a", "normal", "start"),
+         f'<path d="M40,{y - 12} C60,{y - 40} 80,{y} 100,{y - 28} S140,{y - 10} 170,{y - 34}" fill="none" stroke="#2a4a86" stroke-width="1.6"/>',
+         f'<rect x="{cx - w // 2}" y="{cy - h // 2}" width="{w}" height="{h}" rx="4" fill="none" stroke="#3f6fa6" stroke-width="2" opacity="0.75" transform="rotate(-4 {cx} {cy})"/>']
+    for dy, t, size, weight in ((-14, "Praxis Dr. med.", 10, "bold"), (2, "H. Lindqvist", 12, "bold"),
+                                (18, "Allgemeinmedizin", 9, "normal")):
+        b.append(text(cx, cy + dy, t, size, "#3f6fa6", weight, extra=f'transform="rotate(-4 {cx} {cy})" opacity="0.8"'))
+    return b
+
+
 def documents():
     W, H = 521, 737
     b = [f'<rect width="{W}" height="{H}" fill="url(#pap)"/>', guilloche(W, H, "#7ea7c9"),
@@ -615,14 +628,8 @@ def documents():
          text(160, 122, "Ausfertigung zur Vorlage beim Arbeitgeber", 10, "#5a4a10", "normal", "start"),
          '<path d="M10,140 H510" stroke="#b89a2a" stroke-width="1.2"/>',
          # the fields the letter fills in, faint enough to read its text on them
-         '<rect x="10" y="150" width="500" height="150" fill="#fbf2b4" stroke="#dcc868" stroke-width="1"/>',
-         '<path d="M20,420 H250" stroke="#b89a2a" stroke-width="1"/>',
-         text(20, 434, "Datum, Unterschrift der Ärztin / des Arztes", 8, "#7a6a2a", "normal", "start"),
-         '<path d="M40,408 C60,380 80,420 100,392 S140,410 170,386" fill="none" stroke="#2a4a86" stroke-width="1.6"/>',
-         '<rect x="330" y="370" width="160" height="84" rx="4" fill="none" stroke="#3f6fa6" stroke-width="2" opacity="0.75" transform="rotate(-4 410 412)"/>']
-    for y, t, size, weight in ((398, "Praxis Dr. med.", 10, "bold"), (414, "H. Lindqvist", 12, "bold"),
-                               (430, "Allgemeinmedizin", 9, "normal")):
-        b.append(text(410, y, t, size, "#3f6fa6", weight, extra='transform="rotate(-4 410 412)" opacity="0.8"'))
+         '<rect x="10" y="150" width="500" height="150" fill="#fbf2b4" stroke="#dcc868" stroke-width="1"/>']
+    b += arzt_zeichnung(420, 410, 412, 160, 84)
     b.append('<path d="M10,697 H510" stroke="#b89a2a" stroke-width="1"/>')
     # the foot's print between the viewer's buttons and page arrows
     b.append(text(162, 710, "Muster 1b (1.2027)", 7, "#7a6a2a"))
@@ -630,6 +637,22 @@ def documents():
     b.append(text(358, 710, "Bei Fortdauer der Arbeits-", 7, "#7a6a2a"))
     b.append(text(358, 719, "unfähigkeit: Folgebescheinigung", 7, "#7a6a2a"))
     put("templates/gelberschein.png", W, H, "".join(b), docs=True)
+
+    # the player's own sick note (520 x 368, the note's whole form): the
+    # printed head in the band above the text, the close button right of it;
+    # the fields take the name, city and dates, the diagnosis runs left of
+    # the stamp, and stamp and signature stay inside the sheet.
+    W, H = 520, 368
+    b = [f'<rect width="{W}" height="{H}" fill="#f7e98a"/>',
+         f'<rect x="6" y="6" width="{W - 12}" height="{H - 12}" fill="none" stroke="#b89a2a" stroke-width="2"/>',
+         '<rect x="6" y="6" width="508" height="34" fill="#ecd55a"/>',
+         text(20, 29, "Arbeitsunfähigkeitsbescheinigung", 16, "#5a4a10", "bold", "start"),
+         text(482, 29, "zur Vorlage beim Arbeitgeber", 10, "#5a4a10", "normal", "end"),
+         # the fields the note fills in, faint enough to read its text on them
+         '<rect x="12" y="45" width="496" height="146" fill="#fbf2b4" stroke="#dcc868" stroke-width="1"/>']
+    b += arzt_zeichnung(326, 425, 302, 150, 76)
+    b.append(text(20, 356, "Muster 1b (1.2027)", 7, "#7a6a2a", "normal", "start"))
+    put("templates/gelberschein_spieler.png", W, H, "".join(b), docs=True)
 
     # court paper: the district court's letterhead band and seal
     W, H = 520, 736
