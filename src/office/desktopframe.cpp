@@ -66,8 +66,7 @@ DesktopFrame::DesktopFrame(GameForm *parent) : QFrame(parent), m_gameForm(parent
         connect(g, &Game::signalTimeChanged, this, &DesktopFrame::onTimeChanged);
         m_beforeStep = connect(g, &Game::signalBeforeStep, this, &DesktopFrame::buildAllPages);
     }
-    // The form's placeholder time must not show until the first tick.
-    onTimeChanged();
+    // The labels keep the form's texts until the first clock tick.
     if (parent)
         connect(this, &DesktopFrame::signalEntered, parent, &GameForm::onClearCollision);
     connect(m_browserButton, &QPushButton::clicked, this, &DesktopFrame::onBrowserButtonClicked);

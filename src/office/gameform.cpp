@@ -135,7 +135,13 @@ void GameForm::build(ProgressForm *progress)
         connect(&g->praemien, &Praemien::signalAuszeichnungShowInfo, this,
                 weiter(&PraemienForm::onAuszeichnungShowInfo));
     }
-    progressStep(progress, QString(), 50);
+    progressStep(progress, QString(), 20);
+    // Telephone, trophies, PDA and mail tray are built on first use or before
+    // the clock's first step, in this order; the loading page names them here.
+    progressStep(progress, tr("Telefon wird initialisiert ..."), 25);
+    progressStep(progress, tr("Trophäen werden initialisiert ..."), 30);
+    progressStep(progress, tr("PDA wird initialisiert ..."), 40);
+    progressStep(progress, tr("Ablage wird initialisiert ..."), 50);
     progressStep(progress, tr("Uhr wird initialisiert ..."), -1);
     clockFrame = new ClockFrame(this);
     progressStep(progress, QString(), 55);
@@ -157,6 +163,8 @@ void GameForm::build(ProgressForm *progress)
     toolbarFrame = new ToolbarFrame(this);
     messageFrame = new MessageFrame(this);
     progressStep(progress, QString(), 80);
+    // The pop-ups and the tutorial frame likewise come on first use.
+    progressStep(progress, tr("Tutorial wird initialisiert ..."), 90);
     progressStep(progress, QString(), 95);
 
     progressStep(progress, tr("Verknüpfungen werden angelegt ..."), -1);

@@ -17,12 +17,10 @@ InsolvenzForm::InsolvenzForm(GameForm *parent) : QWidget(parent), m_gameForm(par
 }
 
 QString InsolvenzForm::render(const QString &templ, const QDate &heute, const QString &stadt,
-                              const QString &firma, const QString &name, bool weiblich)
+                              const QString &firma, const QString &name)
 {
     const QLocale de(QLocale::German, QLocale::Germany);
     QString html = templ;
-    // Ours, not the player's text: replaced before any name goes in.
-    html.replace(QStringLiteral("#INHABER"), weiblich ? QStringLiteral("Inhaberin") : QStringLiteral("Inhaber"));
     // "#MELDEDATUM" does not begin with "#DATUM", so the order is safe.
     html.replace(QStringLiteral("#DATUM"), de.toString(heute, QLocale::LongFormat));
     html.replace(QStringLiteral("#MELDEDATUM"), de.toString(heute.addDays(14), QLocale::LongFormat));
@@ -38,8 +36,7 @@ void InsolvenzForm::fill()
     QString templ;
     if (g && TextIO::readUtf8(Paths::data(QString::fromLatin1(TemplatePath)), &templ)) {
         m_contentTextEdit->setHtml(render(templ, g->datum, DocumentText::stadtName(g->standortId),
-                                          g->firmenName, g->vorname + QLatin1Char(' ') + g->nachname,
-                                          g->weiblich != 0));
+                                          g->firmenName, g->vorname + QLatin1Char(' ') + g->nachname));
     } else {
         m_contentTextEdit->clear();
     }

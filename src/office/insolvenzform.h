@@ -18,9 +18,8 @@ public:
 
     explicit InsolvenzForm(GameForm *parent);
 
-    // `weiblich` chooses the owner's title ("#INHABER") by the player's form of address.
     static QString render(const QString &templ, const QDate &heute, const QString &stadt,
-                          const QString &firma, const QString &name, bool weiblich);
+                          const QString &firma, const QString &name);
     void fill();
 
 private:

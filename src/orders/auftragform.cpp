@@ -266,6 +266,9 @@ void AuftragForm::onVersichernButtonClicked()
         showFehler(tr("Der Auftrag hat bereits begonnen!"));
         return;
     }
+    zuVersichern.clear();
+    for (const auto &p : qAsConst(auswahl))
+        zuVersichern.append(p.second);
     m_auftragTab->setEnabled(false);
     centerWidget(versicherungWindow, this);
     versicherungForm->fillTable();
@@ -277,25 +280,22 @@ void AuftragForm::onFrachtVersicherungOkayClicked()
 {
     Game *g = Game::instance();
     const int index = versicherungForm->currentOffer();
-    if (g && index >= 0 && index < g->versicherungen.transportversicherungen.size()) {
-        const Transportversicherung angebot = g->versicherungen.transportversicherungen.at(index);
-        const QString name = Datenbank::versicherung.value(angebot.versicherer).name;
-        for (const auto &p : qAsConst(auswahl)) {
-            auto it = g->auftragsverwaltung.auftraege.find(p.second);
-            // The clock runs while the dialog is open: insure only what can
-            // still be insured, and each order once.
-            if (it == g->auftragsverwaltung.auftraege.end() || it->versicherung != -1
-                || it->status == Auftragsstatus::Abgeschlossen
-                || it->getAbholungStart() < g->currentDateTime())
-                continue;
-            it->versicherung = index;
-            g->geschaeftsbank.debit(tr("Transportversicherung ") + name, angebot.betrag);
+    QString fehler;
+    if (g && index >= 0) {
+        for (int nummer : qAsConst(zuVersichern)) {
+            const QString grund = g->auftragsverwaltung.versichereAuftrag(nummer, index);
+            if (fehler.isEmpty())
+                fehler = grund;
         }
     }
     updateLaufende();
     versicherungWindow->hide();
+    if (!fehler.isEmpty()) {
+        // Changed while the dialog was open: say why, as the button would.
+        showFehler(fehler);
+        return;
+    }
     m_auftragTab->setEnabled(true);
-    setVersichernButtonState();
 }
 
 void AuftragForm::onFrachtVersicherungCancelClicked()

@@ -32,6 +32,9 @@ public:
 
     // The running table's selection as (row, order number).
     QList<QPair<int, int>> auswahl;
+    // The orders the open insurance dialog is for, taken when it opened: the
+    // table is refilled under the dialog and its rows then hold other orders.
+    QList<int> zuVersichern;
 
 public slots:
     void onDataChanged();

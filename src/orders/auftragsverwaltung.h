@@ -55,6 +55,12 @@ public:
     bool hasRechnung(int auftragNr) const;
     void deleteAuftrag(int auftragNr);
     void purgeAuftraege();
+    // Insures a running order with the cargo-insurance offer at index
+    // `angebot` and debits its amount from the business account at once.
+    // The clock runs while the insurance dialog is open: an order that is
+    // gone, finished, already insured or whose pick-up has begun meanwhile
+    // is refused. Returns the refusal's text, empty when insured.
+    QString versichereAuftrag(int auftragNr, int angebot);
     QMap<int, Auftrag>::iterator auftraegeBegin() { return auftraege.begin(); }
 
     // Storage cost of one night for one consignment (cents); 0 unless it

@@ -26,7 +26,7 @@ void FrachtboerseForm::onKaufenButtonClicked()
 {
     Game *g = Game::instance();
     if (!g || !g->frachtboerse.istMitglied()) {
-        onAnmeldeButtonClicked();
+        m_stackedWidget->setCurrentIndex(Mitgliedschaft);
         return;
     }
     adjustMitgliedschaft();
@@ -38,7 +38,7 @@ void FrachtboerseForm::onVerkaufenButtonClicked()
 {
     Game *g = Game::instance();
     if (!g || !g->frachtboerse.istMitglied()) {
-        onAnmeldeButtonClicked();
+        m_stackedWidget->setCurrentIndex(Mitgliedschaft);
         return;
     }
     adjustMitgliedschaft();

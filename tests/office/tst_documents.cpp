@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/textio.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 class TestDocuments : public QObject
@@ -38,36 +39,33 @@ private slots:
     {
         const QString templ = QStringLiteral("#DATUM / #MELDEDATUM / #SPIELER_STADT / #SPIELER_FIRMA / #SPIELER_NAME");
         const QString out = InsolvenzForm::render(templ, QDate(2009, 5, 12), QStringLiteral("Kassel"),
-                                                  QStringLiteral("Müller & Söhne"), QStringLiteral("Greta Sommer"), true);
+                                                  QStringLiteral("Müller & Söhne"), QStringLiteral("Greta Sommer"));
         QCOMPARE(out, QStringLiteral("Dienstag, 12. Mai 2009 / Dienstag, 26. Mai 2009 / Kassel / "
                                      "Müller &amp; Söhne / Greta Sommer"));
     }
 
-    // The owner's title follows the player's form of address; a name that
-    // reads like the placeholder stays the name.
-    void insolvencyNoticeNamesTheOwnerByTheFormOfAddress_data()
+    // The shipped notice names the owner and the home city; a name that reads
+    // like a placeholder stays the name.
+    void insolvencyNoticeNamesTheOwner_data()
     {
-        QTest::addColumn<bool>("weiblich");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("zeile");
-        QTest::newRow("Frau") << true << QStringLiteral("Greta Schwerlast")
-                              << QStringLiteral("Inhaberin: Greta Schwerlast, Kassel");
-        QTest::newRow("Herr") << false << QStringLiteral("Hans Schwerlast")
-                              << QStringLiteral("Inhaber: Hans Schwerlast, Kassel");
-        QTest::newRow("name with placeholder") << true << QStringLiteral("#INHABER")
-                                               << QStringLiteral("Inhaberin: &#35;INHABER, Kassel");
+        QTest::newRow("name") << QStringLiteral("Greta Schwerlast")
+                              << QStringLiteral("vertreten durch Greta Schwerlast, Kassel");
+        QTest::newRow("name with placeholder") << QStringLiteral("#MELDEDATUM")
+                                               << QStringLiteral("vertreten durch &#35;MELDEDATUM, Kassel");
     }
-    void insolvencyNoticeNamesTheOwnerByTheFormOfAddress()
+    void insolvencyNoticeNamesTheOwner()
     {
-        QFETCH(bool, weiblich);
         QFETCH(QString, name);
         QFETCH(QString, zeile);
         QString court;
         QVERIFY(TextIO::readUtf8(Paths::data(QString::fromLatin1(InsolvenzForm::TemplatePath)), &court));
         const QString out = InsolvenzForm::render(court, QDate(2009, 5, 12), QStringLiteral("Kassel"),
-                                                  QStringLiteral("Schwerlast Logistik"), name, weiblich);
+                                                  QStringLiteral("Schwerlast Logistik"), name);
         QVERIFY2(out.contains(zeile), qPrintable(out));
-        QCOMPARE(out.count(QStringLiteral("Inhaber")), 1);
+        // Every placeholder is filled; what the name brought stays escaped.
+        QVERIFY2(!out.contains(QRegularExpression(QStringLiteral("#[A-Z_]"))), qPrintable(out));
     }
 
     void shippedTemplatesCarryTheirPlaceholders()
@@ -77,7 +75,7 @@ private slots:
         QVERIFY(TextIO::readUtf8(Paths::data(QString::fromLatin1(InsolvenzForm::TemplatePath)), &court));
         for (const char *p : {"#DATUM_SEIT", "#DATUM_BIS", "#SPIELER_NACHNAME", "#SPIELER_VORNAME", "#SPIELER_STADT"})
             QVERIFY2(sick.contains(QLatin1String(p)), p);
-        for (const char *p : {"#DATUM", "#MELDEDATUM", "#SPIELER_STADT", "#SPIELER_FIRMA", "#SPIELER_NAME", "#INHABER"})
+        for (const char *p : {"#DATUM", "#MELDEDATUM", "#SPIELER_STADT", "#SPIELER_FIRMA", "#SPIELER_NAME"})
             QVERIFY2(court.contains(QLatin1String(p)), p);
         const QString filled = KrankmeldungForm::render(sick, QDate(2009, 5, 3), QStringLiteral("A"),
                                                         QStringLiteral("B"), QStringLiteral("C"));

@@ -3,6 +3,7 @@
 #include "company/praemienform.h"
 #include "core/datenbank.h"
 #include "core/game.h"
+#include "core/progressform.h"
 #include "core/settings.h"
 #include "fleet/fuhrparkform.h"
 #include "office/clockframe.h"
@@ -24,6 +25,7 @@
 #include "platform/realclock.h"
 
 #include <QAction>
+#include <QProgressBar>
 #include <QCheckBox>
 #include <QStackedWidget>
 #include <memory>
@@ -351,15 +353,50 @@ private slots:
         QVERIFY(form->overlay->isHidden());
     }
 
+    // The loading page names every step of building the screen, in order.
+    void buildingReportsItsStepsOnTheLoadingPage()
+    {
+        game = std::make_unique<Game>();
+        game->autosaveEnabled = false;
+        ProgressForm progress(nullptr);
+        QStringList steps;
+        connect(progress.m_progressBar, &QProgressBar::valueChanged, &progress,
+                [&](int value) { steps << progress.m_label->text() + QStringLiteral(" %1").arg(value); });
+        main = std::make_unique<QWidget>();
+        form = new GameForm(main.get(), &progress);
+        QCOMPARE(steps, (QStringList{
+                            QStringLiteral("Büro wird geladen ... 10"),
+                            QStringLiteral("Desktop wird initialisiert ... 20"),
+                            QStringLiteral("Telefon wird initialisiert ... 25"),
+                            QStringLiteral("Trophäen werden initialisiert ... 30"),
+                            QStringLiteral("PDA wird initialisiert ... 40"),
+                            QStringLiteral("Ablage wird initialisiert ... 50"),
+                            QStringLiteral("Uhr wird initialisiert ... 55"),
+                            QStringLiteral("Statusanzeigen werden initialisiert ... 60"),
+                            QStringLiteral("Statusanzeigen werden initialisiert ... 65"),
+                            QStringLiteral("Statusanzeigen werden initialisiert ... 67"),
+                            QStringLiteral("Statusanzeigen werden initialisiert ... 70"),
+                            QStringLiteral("Statusanzeigen werden initialisiert ... 75"),
+                            QStringLiteral("Toolbar wird initialisiert ... 80"),
+                            QStringLiteral("Tutorial wird initialisiert ... 90"),
+                            QStringLiteral("Tutorial wird initialisiert ... 95"),
+                            QStringLiteral("Verknüpfungen werden angelegt ... 100"),
+                        }));
+    }
+
     void computerPlacesItselfAndSwitchesPages()
     {
         startGame(false);
         form->onToggleDesktop();
         DesktopFrame *d = form->desktopFrame;
         QVERIFY(d->isVisible());
-        // The clock shows the game's time before the first tick.
-        QCOMPARE(d->m_clockLabel->text(), game->uhrzeit.toString(QStringLiteral("hh:mm")));
-        QCOMPARE(d->m_dateLabel->text(), game->datum.toString(QStringLiteral("dd.MM.yyyy")));
+        // Until the first clock tick the labels show the form's texts; each
+        // tick writes the game's time and date.
+        QCOMPARE(d->m_clockLabel->text(), QStringLiteral("88:88"));
+        QCOMPARE(d->m_dateLabel->text(), QStringLiteral("01.01.2000"));
+        emit game->signalTimeChanged();
+        QCOMPARE(d->m_clockLabel->text(), QStringLiteral("10:00"));
+        QCOMPARE(d->m_dateLabel->text(), QStringLiteral("12.05.2009"));
         QCOMPARE(d->geometry(), QRect(61, 80, 1158, 864));
         QCOMPARE(d->m_stackedWidget->currentIndex(), 9);
         d->m_maxButton->click();

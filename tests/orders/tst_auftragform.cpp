@@ -228,9 +228,35 @@ private slots:
         QVERIFY(!f.messageWindow->isVisible());
         QVERIFY(f.m_auftragTab->isEnabled());
 
-        // A second OK (a stale dialog) books nothing more.
+        // A second OK (a stale dialog) books nothing more and says why.
+        t->selectRow(rowOf(t, nr));
         f.onFrachtVersicherungOkayClicked();
         QCOMPARE(g->geschaeftsbank.kontostand, konto - 19950);
+        QVERIFY(f.messageWindow->isVisible());
+        QCOMPARE(f.messageBox->m_textLabel->text(), QStringLiteral("Der Auftrag ist bereits versichert!"));
+        QVERIFY(!f.m_auftragTab->isEnabled());
+    }
+
+    // The table is refilled under the open dialog; "OK" insures the order it
+    // was opened for, whatever now stands in its row.
+    void dialogInsuresTheOrderItWasOpenedFor()
+    {
+        const int a = auftrag(Auftragsstatus::Ungeplant, 80000);
+        const int b = auftrag(Auftragsstatus::Ungeplant, 80000);
+        const int c = auftrag(Auftragsstatus::Ungeplant, 80000);
+        AuftragForm f;
+        f.show();
+        f.refresh();
+        QTableWidget *t = f.m_laufendTable;
+        t->selectRow(rowOf(t, b));
+        f.m_versichernButton->click();
+        QVERIFY(f.versicherungWindow->isVisible());
+        g->auftragsverwaltung.deleteAuftrag(a);
+        QCOMPARE(rowOf(t, c), 1);
+        f.versicherungForm->m_okButton->click();
+        QCOMPARE(g->auftragsverwaltung.auftraege.value(b).versicherung, 0);
+        QCOMPARE(g->auftragsverwaltung.auftraege.value(c).versicherung, -1);
+        QVERIFY(!f.messageWindow->isVisible());
     }
 
     void begunOrderCannotBeInsured()
@@ -251,7 +277,7 @@ private slots:
         QVERIFY(f.m_auftragTab->isEnabled());
         QCOMPARE(g->auftragsverwaltung.auftraege.value(nr).versicherung, -1);
 
-        // Begun while the dialog was open: OK insures nothing.
+        // Begun while the dialog was open: OK insures nothing and says why.
         const int spaeter = auftrag(Auftragsstatus::Ungeplant, 80000, 1);
         f.m_laufendTable->selectRow(rowOf(f.m_laufendTable, spaeter));
         f.m_versichernButton->click();
@@ -261,13 +287,30 @@ private slots:
         f.versicherungForm->m_okButton->click();
         QCOMPARE(g->auftragsverwaltung.auftraege.value(spaeter).versicherung, -1);
         QCOMPARE(g->geschaeftsbank.kontostand, konto);
+        QVERIFY(!f.versicherungWindow->isVisible());
+        QVERIFY(f.messageWindow->isVisible());
+        QCOMPARE(f.messageBox->m_textLabel->text(), QStringLiteral("Der Auftrag hat bereits begonnen!"));
+        QVERIFY(!f.m_auftragTab->isEnabled());
+        f.messageBox->m_okButton->click();
+        QVERIFY(f.m_auftragTab->isEnabled());
 
         // Cancel closes the dialog and enables the tabs.
         g->datum = g->datum.addDays(-1);
+        f.m_laufendTable->selectRow(rowOf(f.m_laufendTable, spaeter));
         f.m_versichernButton->click();
+        QVERIFY(f.versicherungWindow->isVisible());
         f.versicherungForm->m_cancelButton->click();
         QVERIFY(!f.versicherungWindow->isVisible());
         QVERIFY(f.m_auftragTab->isEnabled());
+
+        // Sold on the freight exchange while the dialog was open.
+        f.m_laufendTable->selectRow(rowOf(f.m_laufendTable, spaeter));
+        f.m_versichernButton->click();
+        g->auftragsverwaltung.deleteAuftrag(spaeter);
+        f.versicherungForm->m_okButton->click();
+        QCOMPARE(g->geschaeftsbank.kontostand, konto);
+        QCOMPARE(f.messageBox->m_textLabel->text(), QStringLiteral("Der Auftrag ist nicht mehr vorhanden!"));
+        QVERIFY(f.messageWindow->isVisible());
     }
 };
 

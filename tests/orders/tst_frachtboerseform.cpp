@@ -230,6 +230,16 @@ private slots:
         QCOMPARE(g->rechnungswesen.fixkosten.value(Fixkostenart::Frachtboerse), 0);
         QVERIFY(m->m_anlegenButton->isEnabled());
         QVERIFY(!m->m_kuendigenButton->isEnabled());
+
+        // "Kaufen" without a membership turns to the page as it was left;
+        // the page's own link sets it up anew.
+        f.onHomeButtonClicked();
+        f.startForm->m_kaufenButton->click();
+        QCOMPARE(f.m_stackedWidget->currentIndex(), int(FrachtboerseForm::Mitgliedschaft));
+        QCOMPARE(m->m_mitteilungLabel->text(), QStringLiteral("Ihre Mitgliedschaft wurde beendet."));
+        f.startForm->m_anmeldeButton->click();
+        QCOMPARE(m->m_mitteilungLabel->text(),
+                 QStringLiteral("Lizenz, gültig für einen Mitarbeiter, Kosten : EUR 10 mtl."));
     }
 
     void tierChoiceFollowsTheDispatchers()
@@ -434,6 +444,7 @@ private slots:
         QTableWidget *t = v->m_sellTable;
         v->updateTable();
         QCOMPARE(t->columnCount(), 8);
+        // Until the player sorts, the list keeps the order numbers' order.
         QCOMPARE(column(t, 0), (QStringList{ QString::asprintf("%06d", morgen),
                                              QString::asprintf("%06d", spaeter) }));
         Q_UNUSED(heute);
