@@ -49,18 +49,18 @@ QTableWidgetItem *put(QTableWidget *t, int row, int col, QTableWidgetItem *item,
 QTableWidgetItem *text(QTableWidget *t, int row, int col, const QString &s, bool centred, const QColor &farbe,
                        const QIcon &icon)
 {
-    return put(t, row, col, new FuhrparkTableItem(s), centred, farbe, icon);
+    return put(t, row, col, new QTableWidgetItem(s), centred, farbe, icon);
 }
 
 QTableWidgetItem *zahl(QTableWidget *t, int row, int col, qint64 wert, const QString &format, bool centred,
                        const QColor &farbe)
 {
-    return put(t, row, col, new FuhrparkTableItem(format.arg(wert), wert), centred, farbe);
+    return put(t, row, col, new QTableWidgetItem(format.arg(wert)), centred, farbe);
 }
 
 QTableWidgetItem *ersteZelle(QTableWidget *t, int row, const QString &s, int id, const QIcon &icon, bool centred)
 {
-    auto *item = new FuhrparkTableItem(s);
+    auto *item = new QTableWidgetItem(s);
     item->setData(Qt::UserRole, id);
     return put(t, row, 0, item, centred, QColor(), icon);
 }

@@ -64,10 +64,10 @@ void FuhrparkForm::updateFuhrparkTable()
         text(t, row, 7, jaNein(l.ausstattung & 4), true);
         text(t, row, 8, jaNein(l.ausstattung & 1), true);
         text(t, row, 9, jaNein(l.ausstattung & 2), true);
-        put(t, row, 10, new FuhrparkTableItem(l.erstzulassung.toString(QStringLiteral("MM.yyyy")), l.erstzulassung), true);
-        put(t, row, 11, new FuhrparkTableItem(GermanLocale::shortDate(l.huDatum), l.huDatum), true,
+        put(t, row, 10, new QTableWidgetItem(l.erstzulassung.toString(QStringLiteral("MM.yyyy"))), true);
+        put(t, row, 11, new QTableWidgetItem(GermanLocale::shortDate(l.huDatum)), true,
             f.isHUFaellig(l.id) ? QColor(Qt::red) : QColor());
-        put(t, row, 12, new FuhrparkTableItem(GermanLocale::shortDate(l.auDatum), l.auDatum), true,
+        put(t, row, 12, new QTableWidgetItem(GermanLocale::shortDate(l.auDatum)), true,
             f.isAUFaellig(l.id) ? QColor(Qt::red) : QColor());
         zahl(t, row, 13, l.inspektionKm, QStringLiteral("%1 km"), true,
              f.isInspektionFaellig(l.id) ? QColor(Qt::red) : QColor());
@@ -78,7 +78,7 @@ void FuhrparkForm::updateFuhrparkTable()
         zahl(t, row, 18, l.verbrauchLeer, QStringLiteral("%1 Liter"), true);
         zahl(t, row, 19, l.kilometerstand, QStringLiteral("%1 km"), true);
         // Sorted by the wear itself, not by the band's name.
-        put(t, row, 20, new FuhrparkTableItem(zustandText(l.verschleiss), qint64(l.verschleiss * 1000)), true,
+        put(t, row, 20, new QTableWidgetItem(zustandText(l.verschleiss)), true,
             zustandFarbe(l.verschleiss));
     }
 }

@@ -27,12 +27,12 @@ void LkwVersicherungForm::fillVersicherungTable()
     m_table->setRowCount(angebote.size());
     for (int i = 0; i < angebote.size(); ++i) {
         const Fahrzeugversicherung &v = angebote.at(i);
-        auto *name = new FuhrparkTableItem(Datenbank::versicherung.value(v.versicherer).name);
+        auto *name = new QTableWidgetItem(Datenbank::versicherung.value(v.versicherer).name);
         name->setData(Qt::UserRole, i);
         m_table->setItem(i, 0, name);
         const int betraege[4] = {v.vkSelbstbeteiligung, v.vkBeitrag, v.tkSelbstbeteiligung, v.tkBeitrag};
         for (int c = 0; c < 4; ++c)
-            m_table->setItem(i, c + 1, new FuhrparkTableItem(GermanLocale::money(betraege[c]), betraege[c]));
+            m_table->setItem(i, c + 1, new QTableWidgetItem(GermanLocale::money(betraege[c])));
         for (int c = 0; c < 5; ++c)
             m_table->item(i, c)->setTextAlignment(Qt::AlignCenter);
     }

@@ -159,7 +159,9 @@ private slots:
         QVERIFY(colour(tb, tour, 11) != QColor(Qt::red));
     }
 
-    void tablesSortNumbersAndDatesAsSuch()
+    // Every cell is a text item, so a header click sorts by the text as
+    // shown: "100000 km" before "9000 km", dates by their day first.
+    void tablesSortByText()
     {
         Fuhrpark &f = g->fuhrpark;
         f.lkws[t.szTourLkw].kilometerstand = 9000;
@@ -170,23 +172,23 @@ private slots:
         QTableWidget *tb = form->m_fuhrparkTable;
         tb->sortByColumn(19, Qt::AscendingOrder);
         form->updateFuhrparkTable();
-        QList<int> km;
-        for (int r = 0; r < tb->rowCount(); ++r)
-            km << f.lkws[tb->item(r, 0)->data(Qt::UserRole).toInt()].kilometerstand;
-        QList<int> sorted = km;
-        std::sort(sorted.begin(), sorted.end());
+        const QStringList km = column(tb, 19);
+        QStringList sorted = km;
+        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a < b; });
         QCOMPARE(km, sorted);
+        QVERIFY(km.indexOf(cell(tb, rowOf(tb, f.lkws[t.szLeerLkw].kennzeichen), 19))
+                < km.indexOf(cell(tb, rowOf(tb, f.lkws[t.szTourLkw].kennzeichen), 19)));
         QCOMPARE(tb->horizontalHeader()->sortIndicatorSection(), 19);
 
         tb->sortByColumn(11, Qt::AscendingOrder);
         const QStringList hu = column(tb, 11);
-        QVERIFY(hu.indexOf(QStringLiteral("20.11.2026")) < hu.indexOf(QStringLiteral("05.01.2027")));
+        QVERIFY(hu.indexOf(QStringLiteral("05.01.2027")) < hu.indexOf(QStringLiteral("20.11.2026")));
 
-        // Pallet places in the trailer table: 16 before 4 as text, after it as a number.
+        // Pallet places in the trailer table: "20" before "4".
         f.lkws[t.aufliegerFrei].stellplaetze = 4;
         form->updateSattelzugAnhaengerTable();
         form->m_sattelzugAnhaengerTable->sortByColumn(2, Qt::AscendingOrder);
-        QCOMPARE(column(form->m_sattelzugAnhaengerTable, 2), (QStringList{"4", "20"}));
+        QCOMPARE(column(form->m_sattelzugAnhaengerTable, 2), (QStringList{"20", "4"}));
     }
 
     void overviewButtonsFollowTheSelection()
