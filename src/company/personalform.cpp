@@ -4,7 +4,6 @@
 #include "company/gehaltform.h"
 #include "company/personalstatistikform.h"
 #include "company/schulungform.h"
-#include "company/sortitem.h"
 #include "company/verwaltung.h"
 #include "company/zuweisenform.h"
 #include "core/beruf.h"
@@ -149,17 +148,18 @@ void PersonalForm::buildTable()
             const QColor farbe = zeilenFarbe(m);
             const QDate eingestellt = m.status == Mitarbeiter::Eingestellt ? naechsterErster : m.eingestellt;
             const int stadt = g->filialen.filialen.value(m.filiale).stadt;
+            // Rows sort by these texts, amounts and dates too.
             QTableWidgetItem *zellen[10] = {
-                new SortItem(QString::asprintf("%06d", m.id), m.id),
+                new QTableWidgetItem(QString::asprintf("%06d", m.id)),
                 new QTableWidgetItem(Beruf::text(m.beruf)),
                 new QTableWidgetItem(Datenbank::nachname.value(m.nachname).name),
                 new QTableWidgetItem(Datenbank::vorname.value(m.vorname).name),
                 new QTableWidgetItem(Datenbank::stadt.value(stadt).name),
-                new SortItem(Verwaltung::centText(m.gehalt) + QStringLiteral(" EUR"), m.gehalt),
-                new SortItem(eingestellt.toString(QStringLiteral("dd.MM.yyyy")), eingestellt),
+                new QTableWidgetItem(Verwaltung::centText(m.gehalt) + QStringLiteral(" EUR")),
+                new QTableWidgetItem(eingestellt.toString(QStringLiteral("dd.MM.yyyy"))),
                 new QTableWidgetItem(Qualifikation::maskText(m.qualifikation)),
-                new SortItem(motivationText(m.motivation), m.motivation),
-                new SortItem(QString::number(m.fehlzeiten + m.urlaub), m.fehlzeiten + m.urlaub)};
+                new QTableWidgetItem(motivationText(m.motivation)),
+                new QTableWidgetItem(QString::number(m.fehlzeiten + m.urlaub))};
             zellen[0]->setData(Qt::UserRole, m.id);
             m_personalTable->insertRow(zeile);
             for (int c = 0; c < 10; ++c) {
@@ -349,11 +349,12 @@ void PersonalForm::onZuweisenOkClicked()
 
 void PersonalForm::onZuweisenCancelClicked() { schliesse(zuweisenWindow); }
 
-// The selected employee, not the table's current row: after sorting or a
-// click with the control key the two can differ.
+// The employee of the table's current row, which a click with the control
+// key can leave apart from the one selected.
 void PersonalForm::onStatistikButtonClicked()
 {
-    const int id = auswahl.size() == 1 ? auswahl.first().second : -1;
+    const QTableWidgetItem *zelle = m_personalTable->item(m_personalTable->currentRow(), 0);
+    const int id = zelle ? zelle->data(Qt::UserRole).toInt() : -1;
     oeffne(statistikWindow);
     statistikForm->updateStatistik(id);
 }

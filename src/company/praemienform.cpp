@@ -107,8 +107,8 @@ void PraemienForm::zeigeUrkunde(int index)
     m_contentTextEdit->setHtml(showUrkunde(g->praemien.urkundenVorlagen.at(index)));
 }
 
-// Every grant, also a repeated one, lands here; the page the player turned
-// to stays unless a certificate was added.
+// Every grant, also a repeated one, lands here and turns to the newest
+// certificate, wherever the player had paged to.
 void PraemienForm::updatePraemien()
 {
     Game *g = Game::instance();
@@ -124,15 +124,8 @@ void PraemienForm::updatePraemien()
             hausSymbole[i]->setStyleSheet(HausGehalten);
             hausTexte[i]->setStyleSheet(TextGehalten);
         }
-    const int anzahl = g->praemien.urkundenBilder.size();
-    if (anzahl == 0)
-        return;
-    if (m_shownCount != anzahl) {
-        m_shownCount = anzahl;
-        zeigeUrkunde(anzahl - 1);
-    } else {
-        zeigeUrkunde(qBound(0, aktuellesBild, anzahl - 1));
-    }
+    if (!g->praemien.urkundenBilder.isEmpty())
+        zeigeUrkunde(g->praemien.urkundenBilder.size() - 1);
 }
 
 void PraemienForm::zeigePopUp(const QString &text, const QString &bild)

@@ -52,5 +52,4 @@ private:
     void zeigeUrkunde(int index);
     void zeigePopUp(const QString &text, const QString &bild);
     DeskPanelDrag m_drag;
-    int m_shownCount = 0;         // certificates when the newest was last shown
 };

@@ -2,7 +2,9 @@
 
 #include "core/game.h"
 #include "finance/geld.h"
+#include "platform/locale.h"
 
+#include <cmath>
 #include <limits>
 
 namespace Verwaltung {
@@ -19,6 +21,17 @@ bool centAusFeld(const QString &text, int &cent, QString *grund, bool leerErlaub
         *grund = leerErlaubt ? QStringLiteral("Bitte geben Sie einen Betrag wie 2500,00 ein oder lassen Sie das Feld leer.")
                              : QStringLiteral("Bitte geben Sie einen Betrag wie 2500,00 ein.");
     return false;
+}
+
+qint64 centGelesen(const QString &text)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(QLatin1Char(',')))
+        t.chop(1);
+    double euro = 0.0;
+    if (t.isEmpty() || !GermanLocale::parseDecimal(t, &euro) || !std::isfinite(euro))
+        return 0;
+    return qint64(std::llround(qBound(-1.0e15, euro * 100.0, 1.0e15)));
 }
 
 QString centText(qint64 cent)
@@ -64,9 +77,12 @@ bool wechselMoeglich(const Game &g)
     return gebuehr > 0 && g.geschaeftsbank.kontostand >= gebuehr;
 }
 
+// The fee guard is the button's, read at the refresh; a confirmed change
+// books the fee even if the balance fell since (the bank's overdraft rules
+// apply).
 bool wechsleRechtsform(Game &g)
 {
-    if (!wechselMoeglich(g))
+    if (wechselGebuehr(g.rechtsform) <= 0)
         return false;
     const int alt = g.rechtsform;
     g.changeAnsehen(alt == 0 ? 20 : 30);

@@ -15,6 +15,10 @@ namespace Verwaltung {
 // for anything else. With leerErlaubt an empty field is 0 too (a limit the
 // window shows as 0,00 means none).
 bool centAusFeld(const QString &text, int &cent, QString *grund = nullptr, bool leerErlaubt = false);
+// A money field's text as far as it reads: the decimal comma, a trailing
+// comma ignored ("50," is 50 euros), rounded to the cent; 0 for an empty
+// or unreadable text.
+qint64 centGelesen(const QString &text);
 // "%d,%02d" without a unit; a negative amount shows as 0,00.
 QString centText(qint64 cent);
 
@@ -27,8 +31,8 @@ int wechselGebuehr(int rechtsform);
 QString wechselFrage(int rechtsform);
 // Whether the business account covers the next change.
 bool wechselMoeglich(const Game &g);
-// One step GbR -> GmbH -> AG: reputation, the new form and the fee. Refused
-// (false) for an AG and when the balance no longer covers the fee.
+// One step GbR -> GmbH -> AG: reputation, the new form and the fee, without
+// a balance test. Refused (false) for an AG.
 bool wechsleRechtsform(Game &g);
 
 // Regular customer: three completed orders or more, the last one less than

@@ -3,7 +3,6 @@
 #include "company/companyresources.h"
 #include "company/filialenneuform.h"
 #include "company/filialenupgradeform.h"
-#include "company/sortitem.h"
 #include "company/verwaltung.h"
 #include "core/datenbank.h"
 #include "core/game.h"
@@ -84,9 +83,10 @@ qint64 spinCent(const QDoubleSpinBox *box)
     return qint64(std::llround(box->value() * 100.0));
 }
 
-QTableWidgetItem *zelle(const QString &text, const QVariant &key = QVariant())
+// Text cells: the tables sort by their texts, numbers too.
+QTableWidgetItem *zelle(const QString &text)
 {
-    QTableWidgetItem *it = key.isValid() ? new SortItem(text, key) : new QTableWidgetItem(text);
+    auto *it = new QTableWidgetItem(text);
     it->setTextAlignment(Qt::AlignCenter);
     it->setForeground(Qt::black);
     return it;
@@ -273,44 +273,26 @@ void VerwaltungForm::changeLegalForm()
     updateRechtsform();
 }
 
-// Both limits readable, or no limit at all; grund says what is wrong.
-bool VerwaltungForm::buchhalterLimits(int &monat, int &rechnung, QString *grund) const
-{
-    monat = rechnung = 0;
-    if (m_rechnungCheckBox->isChecked())
-        return true;
-    return Verwaltung::centAusFeld(m_maxMonatLineEdit->text(), monat, grund, true)
-        && Verwaltung::centAusFeld(m_maxRechnungLineEdit->text(), rechnung, grund, true);
-}
-
-void VerwaltungForm::pruefeBuchhalter()
-{
-    int monat = 0, rechnung = 0;
-    QString grund;
-    const bool gueltig = buchhalterLimits(monat, rechnung, &grund);
-    m_buchhalterOkButton->setEnabled(gueltig);
-    m_buchhalterOkButton->setToolTip(gueltig ? QString() : grund);
-}
-
 void VerwaltungForm::onRechnungCheckboxChanged(int state)
 {
     m_maxMonatLineEdit->setEnabled(state == Qt::Unchecked);
     m_maxRechnungLineEdit->setEnabled(state == Qt::Unchecked);
-    pruefeBuchhalter();
+    m_buchhalterOkButton->setEnabled(true);
 }
 
 void VerwaltungForm::onBuchhalterTextChanged(const QString &)
 {
-    pruefeBuchhalter();
+    m_buchhalterOkButton->setEnabled(true);
 }
 
+// The fields as far as they read: a limit begun ("5", "50,") counts as typed;
+// an empty, zero or unreadable one is none (-1).
 void VerwaltungForm::onBuchhalterOkClicked()
 {
-    int monat = 0, rechnung = 0;
-    Game *g = Game::instance();
-    if (!g || !buchhalterLimits(monat, rechnung))
-        return;
-    g->personal.setBuchhalterLimits(m_rechnungCheckBox->isChecked(), monat, rechnung);
+    if (Game *g = Game::instance())
+        g->personal.setBuchhalterLimits(m_rechnungCheckBox->isChecked(),
+                                        Verwaltung::centGelesen(m_maxMonatLineEdit->text()),
+                                        Verwaltung::centGelesen(m_maxRechnungLineEdit->text()));
     m_buchhalterOkButton->setEnabled(false);
 }
 
@@ -344,7 +326,7 @@ void VerwaltungForm::onKostenOkClicked()
 void VerwaltungForm::onTabChanged(int index)
 {
     if (index == 1)
-        m_filialeAnzeigenButton->setEnabled(Settings::instance()->ShowScenes && gewaehlteFiliale() != -1);
+        m_filialeAnzeigenButton->setEnabled(Settings::instance()->ShowScenes);    // acts only on a selection
     else if (index == 3) {
         updateLaufendeKosten();
         updateGesamtkosten();
@@ -383,7 +365,7 @@ void VerwaltungForm::updateFilialenTabelle()
             m_filialenTable->setItem(zeile, 0, erste);
             m_filialenTable->setItem(zeile, 1, zelle(stadt.name));
             for (int c = 0; c < 7; ++c)
-                m_filialenTable->setItem(zeile, c + 2, zelle(QString::number(zahlen[c]), zahlen[c]));
+                m_filialenTable->setItem(zeile, c + 2, zelle(QString::number(zahlen[c])));
             ++zeile;
         }
     m_filialenTable->setRowCount(zeile);
@@ -546,10 +528,10 @@ void VerwaltungForm::updateKundenTabelle()
             m_kundenTable->setItem(zeile, 1, new QTableWidgetItem(Datenbank::land.value(stadt.land)));
             m_kundenTable->setItem(zeile, 2, new QTableWidgetItem(stadt.name));
             m_kundenTable->setItem(zeile, 3, new QTableWidgetItem(QString()));
-            auto *m = new SortItem(moral.text, k.zahlungsmoral);
+            auto *m = new QTableWidgetItem(moral.text);
             m->setForeground(moral.farbe);
             m_kundenTable->setItem(zeile, 4, m);
-            auto *z = new SortItem(zufrieden.text, k.zufriedenheit);
+            auto *z = new QTableWidgetItem(zufrieden.text);
             z->setForeground(zufrieden.farbe);
             m_kundenTable->setItem(zeile, 5, z);
             ++zeile;

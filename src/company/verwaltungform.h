@@ -76,8 +76,4 @@ private slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
-private:
-    bool buchhalterLimits(int &monat, int &rechnung, QString *grund = nullptr) const;
-    // "Übernehmen" of the accountant only for limits it can store.
-    void pruefeBuchhalter();
 };

@@ -204,7 +204,7 @@ void DispoEintrag::validate(Werte &w)
                 w.einladen = anzeige.einladenMax;
         } else {
             const QDateTime ladeZeit = ladenOffen ? w.einladen : m_planung.stationen.at(einladenIndex).geplant;
-            anzeige.ausladenMin = ladeZeit.addSecs(qMax<qint64>(60, service));
+            anzeige.ausladenMin = ladeZeit.addSecs(60);
             if (ausladenOffen && w.ausladen < anzeige.ausladenMin)
                 w.ausladen = anzeige.ausladenMin;
             ausladenZeit = w.ausladen;

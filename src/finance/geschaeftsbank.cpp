@@ -114,16 +114,12 @@ void Geschaeftsbank::checkJahresumsatz()
     if (!game)
         return;
     const QDate tag = game->datum;
-    // Each transaction counts once, in the month it was booked: at the
-    // month change the finished month's bookings are added (today's, made
-    // by this run, belong to the month now beginning).
-    const QDate bis(tag.year(), tag.month(), 1);
-    const QDate von = bis.addMonths(-1);
+    // Every transaction still on the statement counts, this run's salary
+    // included; one booked early in a month is thus counted again at the
+    // next month change while it is listed.
     qint64 summe = jahresumsatz;
-    for (const Umsatz &u : qAsConst(umsaetze)) {
-        if (u.datum >= von && u.datum < bis)
-            summe += qint64(u.haben) - u.soll;
-    }
+    for (const Umsatz &u : qAsConst(umsaetze))
+        summe += qint64(u.haben) - u.soll;
     jahresumsatz = Geld::halte(summe, "Jahresumsatz");
 
     const qint64 tage = game->gruendungsDatum.isValid() ? game->gruendungsDatum.daysTo(tag) : 0;

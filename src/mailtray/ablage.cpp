@@ -154,8 +154,7 @@ void Ablage::onWeekChanged()
     Game *g = Game::instance();
     if (!g)
         return;
-    // Windfalls are booked on arrival; only letters of an older savegame
-    // can still wait here.
+    // The windfalls still in the tray, whether read or not.
     for (Einzelschreiben &e : steuerrueckzahlungen)
         bucheGewinn(e, false, QStringLiteral("Steuerrückzahlung"));
     for (Einzelschreiben &e : lottogewinne)
@@ -180,10 +179,10 @@ void Ablage::onWeekChanged()
     bussgelder(bescheideBAG, tr("Bußgelder BAG"));
     bussgelder(bescheidePolizei, tr("Bußgelder Polizei"));
 
-    // The fleet's weekly step draws the new diesel price the letter announces.
+    // The fleet's weekly step draws the new diesel price the letter announces;
+    // like every added letter it shows at the window's next refill.
     g->fuhrpark.updateWochenstatistik();
     addTankstellenBrief(g->fuhrpark.dieselpreis);
-    emit signalDataChanged();
 }
 
 // ---------------------------------------------------------------------------

@@ -92,12 +92,9 @@ public:
     // The customers answer the sent offers whose answer day has come.
     void bearbeiteAngebote();
 
-    // The day the outgoing post takes an offer: its writing day when written
-    // before the 16:00 post on a working day, else the next day with a post
-    // (never a Sunday).
-    static QDate sendetag(const Angebot &angebot);
-    // The day the customer answers an offer, counted from its send day: the
-    // next day (Saturday: the Tuesday), or the pick-up day when earlier.
+    // The day the customer answers an offer, counted from the day it was
+    // written: the next day (Saturday: the Tuesday; Sunday: the Tuesday), or
+    // the pick-up day when earlier.
     static QDate antworttag(const Angebot &angebot);
 
     // The offer calculation of one request: the costs the page shows.
@@ -142,8 +139,12 @@ public:
     void leere(int filterMaske);
 
     // A driver's qualification bits (forklift 1, crane 2, dangerous goods 4)
-    // as the letters of the application's grade state them: read from the
-    // templates before anything is put in, never from the filled letter.
+    // that a letter template states: "stapler", "kran", "gefahr" anywhere,
+    // in any case. Read from the template before anything is put in, never
+    // from the filled letter.
+    static int qualifikationenAusVorlage(const QString &vorlage);
+    // The same over all wordings of the application's grade (a loaded
+    // application's shown wordings are not saved).
     static int fahrerQualifikationen(int qualitaet);
     // The customer's reference price for the offer's load (cents); draws
     // from the game's generator for road freight, from one seeded by the

@@ -213,23 +213,12 @@ void Ablage::onUpdatePosteingang()
     emit signalDataChanged();
 }
 
-QDate Ablage::sendetag(const Angebot &angebot)
-{
-    QDate tag = angebot.datum;
-    if (angebot.zeit.isValid() && angebot.zeit >= QTime(16, 0))
-        tag = tag.addDays(1);
-    if (tag.dayOfWeek() == Qt::Sunday)
-        tag = tag.addDays(1);
-    return tag;
-}
-
 QDate Ablage::antworttag(const Angebot &angebot)
 {
-    // Counted from the day the post took the offer: an offer written after
-    // the 16:00 post is not late by construction.
-    const QDate gesendet = sendetag(angebot);
-    const int wochentag = gesendet.dayOfWeek();
-    QDate tag = gesendet.addDays(wochentag == Qt::Saturday ? 3 : wochentag == Qt::Sunday ? 2 : 1);
+    // Counted from the day the offer was written, whenever the post took it:
+    // an offer written after the 16:00 post can be late by its answer day.
+    const int wochentag = angebot.datum.dayOfWeek();
+    QDate tag = angebot.datum.addDays(wochentag == Qt::Saturday ? 3 : wochentag == Qt::Sunday ? 2 : 1);
     if (angebot.daten.abholDatum < tag)
         tag = angebot.daten.abholDatum;
     return tag;

@@ -92,22 +92,27 @@ void Ablage::addKuendigung(int mitarbeiterId)
     updateHasDocs();
 }
 
+int Ablage::qualifikationenAusVorlage(const QString &vorlage)
+{
+    int bits = 0;
+    if (vorlage.contains(QLatin1String("stapler"), Qt::CaseInsensitive))
+        bits |= 1;
+    if (vorlage.contains(QLatin1String("kran"), Qt::CaseInsensitive))
+        bits |= 2;
+    if (vorlage.contains(QLatin1String("gefahr"), Qt::CaseInsensitive))
+        bits |= 4;
+    return bits;
+}
+
 int Ablage::fahrerQualifikationen(int qualitaet)
 {
     static const char *const Stufe[] = { "schlecht", "mittel", "gut" };
     if (qualitaet < 0 || qualitaet > 2)
         return 0;
     int bits = 0;
-    for (int v = 1; v <= 3; ++v) {
-        const QString text = Briefvorlage::lesen(QStringLiteral("bewerbung_fahrer_%1%2.htm")
-                                                     .arg(QLatin1String(Stufe[qualitaet]))
-                                                     .arg(v, 2, 10, QLatin1Char('0')));
-        if (text.contains(QLatin1String("stapler"), Qt::CaseInsensitive))
-            bits |= 1;
-        if (text.contains(QLatin1String("kran"), Qt::CaseInsensitive))
-            bits |= 2;
-        if (text.contains(QLatin1String("gefahr"), Qt::CaseInsensitive))
-            bits |= 4;
-    }
+    for (int v = 1; v <= 3; ++v)
+        bits |= qualifikationenAusVorlage(Briefvorlage::lesen(QStringLiteral("bewerbung_fahrer_%1%2.htm")
+                                                                  .arg(QLatin1String(Stufe[qualitaet]))
+                                                                  .arg(v, 2, 10, QLatin1Char('0'))));
     return bits;
 }

@@ -100,7 +100,8 @@ private slots:
 private:
     void setBetreff(const QString &zeile1, const QString &zeile2 = QString());
     void zeige(const QString &html, const QString &stil);
-    void showBewerbung(Bewerbung &r, const QString &stamm, bool briefpapierFeld);
+    // Returns the template as read, before its placeholders were filled.
+    QString showBewerbung(Bewerbung &r, const QString &stamm, bool briefpapierFeld);
     void showEinzel(Einzelschreiben &r, const QString &vorlage, const QString &bild);
     void showVersicherung(int versicherer, const QString &vorlage, QString &html);
     void blaettern(int schritt);

@@ -15,7 +15,7 @@ using namespace AblageContentIntern;
 
 // --- staff ----------------------------------------------------------------
 
-void AblageContent::showBewerbung(Bewerbung &r, const QString &stamm, bool briefpapierFeld)
+QString AblageContent::showBewerbung(Bewerbung &r, const QString &stamm, bool briefpapierFeld)
 {
     if (r.status == Bewerbung::Eingestellt) {
         m_hintLabel->setText(tr("Hinweis: Diesen Bewerber haben Sie bereits eingestellt."));
@@ -45,7 +45,8 @@ void AblageContent::showBewerbung(Bewerbung &r, const QString &stamm, bool brief
     }
     // A new wording at every viewing.
     name += QStringLiteral("%1.htm").arg(WinRand::rand() % 3 + 1, 2, 10, QLatin1Char('0'));
-    QString html = lesen(name);
+    const QString vorlage = lesen(name);
+    QString html = vorlage;
     if (!html.isEmpty()) {
         if (briefpapierFeld)
             setze(html, QStringLiteral("#BRIEFPAPIER"), bild);
@@ -60,14 +61,14 @@ void AblageContent::showBewerbung(Bewerbung &r, const QString &stamm, bool brief
         setze(html, QStringLiteral("#SPIELER_NACHNAME"), spielerNachname());
     }
     zeige(html, stil(P80, bild));
+    return vorlage;
 }
 
 void AblageContent::showBewerbungFahrer(Bewerbung &r)
 {
-    showBewerbung(r, QStringLiteral("bewerbung_fahrer_"), true);
-    // What the driver brings is what the letters of the grade state, never
-    // a word in a name or city put into the letter.
-    r.qualifikationen |= Ablage::fahrerQualifikationen(r.qualitaet);
+    // What the driver brings is what the shown letter states, never a word
+    // in a name or city put into it; the bits of every wording read add up.
+    r.qualifikationen |= Ablage::qualifikationenAusVorlage(showBewerbung(r, QStringLiteral("bewerbung_fahrer_"), true));
 }
 
 void AblageContent::showBewerbungDisponent(Bewerbung &r)

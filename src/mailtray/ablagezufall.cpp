@@ -33,14 +33,13 @@ void Ablage::bucheGewinn(Einzelschreiben &brief, bool privat, const QString &tex
         g->geschaeftsbank.credit(text, brief.betrag);
 }
 
-// A windfall is booked on arrival: deleting its letter before the week ends
-// must not lose the money.
+// A windfall waits for the weekly step (onWeekChanged) to be credited; a
+// letter deleted before then brings nothing.
 void Ablage::addErbschaft(int betrag)
 {
     if (!Game::instance())
         return;
     erbschaften.append(einzel(betrag));
-    bucheGewinn(erbschaften.last(), true, QStringLiteral("Erbschaft"));
     updateHasDocs();
 }
 
@@ -49,7 +48,6 @@ void Ablage::addSteuerrueckzahlung(int betrag)
     if (!Game::instance())
         return;
     steuerrueckzahlungen.append(einzel(betrag));
-    bucheGewinn(steuerrueckzahlungen.last(), false, QStringLiteral("Steuerrückzahlung"));
     updateHasDocs();
 }
 
@@ -68,7 +66,6 @@ void Ablage::addLottogewinn(int betrag)
     if (!Game::instance())
         return;
     lottogewinne.append(einzel(betrag));
-    bucheGewinn(lottogewinne.last(), true, QStringLiteral("Lottogewinn"));
     updateHasDocs();
 }
 

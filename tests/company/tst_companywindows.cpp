@@ -16,6 +16,7 @@
 #include "finance/statistikscene.h"
 #include "office/desktopwindow.h"
 #include "core/qualifikation.h"
+#include "core/settings.h"
 #include "platform/winrand.h"
 
 #include <QHeaderView>
@@ -150,7 +151,7 @@ private slots:
         QCOMPARE(g->eigenesGehalt, 250000);
     }
 
-    // The legal form's fee guard; the model checks the balance again at the change.
+    // The legal form's fee guard is the button's, read at the refresh.
     void legalForm()
     {
         auto g = spiel();
@@ -178,10 +179,21 @@ private slots:
         QCOMPARE(v.m_rechtsformNeuLineEdit->text(), QStringLiteral("AG"));
         QVERIFY(!v.m_rechtsformOkButton->isEnabled());
         QVERIFY(!v.m_rechtsformWarningLabel->isHidden());
-        // A stale confirmation cannot spend money the account no longer has.
+        // A confirmation the balance no longer covers still books the fee.
+        g->ansehen = 50;
+        g->geschaeftsbank.kontostand = 5000000;
+        v.updateAnzeige();
+        QVERIFY(v.m_rechtsformOkButton->isEnabled());
+        g->geschaeftsbank.kontostand = 100;
+        v.m_rechtsformOkButton->click();
+        v.rechtsformBox->m_okButton->click();
+        QCOMPARE(g->rechtsform, 2);
+        QCOMPARE(g->ansehen, 80);
+        QCOMPARE(g->geschaeftsbank.kontostand, 100 - 5000000);
+        QCOMPARE(g->geschaeftsbank.umsaetze.last().text, QStringLiteral("Rechtsformwechsel auf AG"));
+        // An AG changes no further.
         QVERIFY(!Verwaltung::wechsleRechtsform(*g));
-        QCOMPARE(g->rechtsform, 1);
-        g->rechtsform = 2;
+        QCOMPARE(g->geschaeftsbank.kontostand, 100 - 5000000);
         v.updateAnzeige();
         QVERIFY(v.m_rechtsformNeuLineEdit->text().isEmpty());
         QVERIFY(!v.m_rechtsformOkButton->isEnabled());
@@ -202,20 +214,30 @@ private slots:
         v.updateAnzeige();
         QVERIFY(v.m_rechnungCheckBox->isChecked());
         QVERIFY(!v.m_maxMonatLineEdit->isEnabled());
+        v.m_buchhalterOkButton->setEnabled(false);
         v.m_rechnungCheckBox->setChecked(false);
+        QVERIFY(v.m_maxMonatLineEdit->isEnabled());
+        QVERIFY(v.m_buchhalterOkButton->isEnabled());
+        // Empty or zero is no limit; an amount begun reads as far as it goes.
         v.m_maxMonatLineEdit->clear();
-        // Empty or 0,00 is no limit; an incomplete amount is not taken.
         v.m_maxRechnungLineEdit->setText(QStringLiteral("500,"));
-        QVERIFY(!v.m_buchhalterOkButton->isEnabled());
-        QCOMPARE(v.m_buchhalterOkButton->toolTip(),
-                 QStringLiteral("Bitte geben Sie einen Betrag wie 2500,00 ein oder lassen Sie das Feld leer."));
-        QVERIFY(QMetaObject::invokeMethod(&v, "onBuchhalterOkClicked"));
-        QCOMPARE(g->personal.maxRechnung, -2);
-        v.m_maxRechnungLineEdit->setText(QStringLiteral("500,00"));
         QVERIFY(v.m_buchhalterOkButton->isEnabled());
         v.m_buchhalterOkButton->click();
         QCOMPARE(g->personal.maxMonat, -1);
         QCOMPARE(g->personal.maxRechnung, 50000);
+        QVERIFY(!v.m_buchhalterOkButton->isEnabled());
+        v.m_maxMonatLineEdit->setText(QStringLiteral("5"));
+        v.m_maxRechnungLineEdit->setText(QStringLiteral("2,30"));
+        v.m_buchhalterOkButton->click();
+        QCOMPARE(g->personal.maxMonat, 500);
+        QCOMPARE(g->personal.maxRechnung, 230);
+        // A limit of none shows as 0,00 and is stored as none again.
+        g->personal.maxMonat = -1;
+        v.updateAnzeige();
+        QCOMPARE(v.m_maxMonatLineEdit->text(), QStringLiteral("0,00"));
+        v.m_buchhalterOkButton->click();
+        QCOMPARE(g->personal.maxMonat, -1);
+        QCOMPARE(g->personal.maxRechnung, 230);
         v.m_minGewinnLineEdit->clear();
         v.m_maxGewinnLineEdit->setText(QStringLiteral("22"));
         v.m_disponentOkButton->click();
@@ -325,8 +347,9 @@ private slots:
         QVERIFY(v.neuWindow->isHidden());
     }
 
-    // Numbers and dates sort as such in the staff and branch tables.
-    void tablesSortByValue()
+    // The staff and branch tables sort by their cell texts, amounts, dates
+    // and numbers too.
+    void tablesSortByText()
     {
         auto g = spiel();
         Mitarbeiter a = person(0, 0, 99999);
@@ -339,15 +362,15 @@ private slots:
         const int ib = g->personal.addMitarbeiter(b);
         const int ic = g->personal.addMitarbeiter(c);
         PersonalForm f;
-        f.m_personalTable->sortByColumn(5, Qt::AscendingOrder);
-        QCOMPARE(spalte(f.m_personalTable, 5), (QList<int>{ia, ic, ib}));
-        f.m_personalTable->sortByColumn(6, Qt::AscendingOrder);
-        QCOMPARE(spalte(f.m_personalTable, 6), (QList<int>{ic, ia, ib}));
+        f.m_personalTable->sortByColumn(5, Qt::AscendingOrder);    // "10000,00 EUR" < "2500,00 EUR" < "999,99 EUR"
+        QCOMPARE(spalte(f.m_personalTable, 5), (QList<int>{ib, ic, ia}));
+        f.m_personalTable->sortByColumn(6, Qt::AscendingOrder);    // by day first
+        QCOMPARE(spalte(f.m_personalTable, 6), (QList<int>{ib, ia, ic}));
         // The player's sort survives a rebuild.
         const int frueh = g->personal.addMitarbeiter(person(1));      // hired 01.01.2026
         QCOMPARE(f.m_personalTable->horizontalHeader()->sortIndicatorSection(), 6);
-        QCOMPARE(spalte(f.m_personalTable, 6), (QList<int>{frueh, ic, ia, ib}));
-        QCOMPARE(f.m_personalTable->item(1, 5)->text(), QStringLiteral("2500,00 EUR"));
+        QCOMPARE(spalte(f.m_personalTable, 6), (QList<int>{frueh, ib, ia, ic}));
+        QCOMPARE(f.m_personalTable->item(1, 5)->text(), QStringLiteral("10000,00 EUR"));
 
         g->filialen.addFiliale(101, 2, 2);                           // 1500 pallet places
         g->filialen.addFiliale(102, 1, 1);                           // 300
@@ -357,7 +380,7 @@ private slots:
         QStringList plaetze;
         for (int row = 0; row < v.m_filialenTable->rowCount(); ++row)
             plaetze << v.m_filialenTable->item(row, 3)->text();
-        QCOMPARE(plaetze, (QStringList{QStringLiteral("50"), QStringLiteral("300"), QStringLiteral("1500")}));
+        QCOMPARE(plaetze, (QStringList{QStringLiteral("1500"), QStringLiteral("300"), QStringLiteral("50")}));
     }
 
     // Buttons follow the selection; every rebuild clears it.
@@ -534,8 +557,9 @@ private slots:
         QCOMPARE(g->personal.anzahlGeschulte, 1);
     }
 
-    // The chart shows the selected employee, whatever row is current.
-    void statisticsOfTheSelectedEmployee()
+    // The chart shows the employee of the current row, also when the
+    // selection (the button's rule) holds another one.
+    void statisticsOfTheCurrentRow()
     {
         auto g = spiel();
         Mitarbeiter a = person(0);
@@ -553,13 +577,13 @@ private slots:
         f.m_statistikButton->click();
         const QVector<ChartSeries> &reihen = f.statistikForm->scene->series();
         QCOMPARE(reihen.size(), 3);
-        QCOMPARE(reihen.at(2).werte, (QVector<double>{70, 71, 72, 73}));
+        QCOMPARE(reihen.at(2).werte, (QVector<double>{10, 11, 12, 13}));
         QCOMPARE(reihen.at(0).name, QStringLiteral("Krankheitstage"));
         f.statistikForm->m_closeButton->click();
         QVERIFY(f.m_personalTable->isEnabled());
     }
 
-    // Paging the certificates; a repeated grant leaves the page alone, a new certificate shows.
+    // Paging the certificates; every grant, also a repeated trophy, turns to the newest.
     void trophyCabinet()
     {
         auto g = spiel();
@@ -575,10 +599,14 @@ private slots:
         p.onBackButtonClicked();
         p.onBackButtonClicked();
         QCOMPARE(p.aktuellesBild, 0);
-        g->praemien.grantAuszeichnung(5);
-        g->praemien.grantLkwPraemie(3);
-        g->praemien.grantLkwPraemie(3);
+        g->praemien.grantAuszeichnung(5);                 // held: nothing happens
         QCOMPARE(p.aktuellesBild, 0);
+        g->praemien.grantLkwPraemie(3);
+        QCOMPARE(p.aktuellesBild, 1);
+        p.onFastbackButtonClicked();
+        g->praemien.grantLkwPraemie(3);                   // again: the newest page again
+        QCOMPARE(p.aktuellesBild, 1);
+        QCOMPARE(p.aktuelleVorlage, 1);
         QCOMPARE(p.lkwSymbole.at(3)->styleSheet(),
                  QStringLiteral("background-image: url(:/praemien/praemien/praemien_lkw.png);"));
         QCOMPARE(p.lkwSymbole.at(4)->styleSheet(),
@@ -599,6 +627,26 @@ private slots:
             QVERIFY(seite.contains(QStringLiteral("Ida &lt;b&gt;&#35;JAHR&lt;/b&gt;")));
             QVERIFY(seite.contains(QStringLiteral("Kassel")));
         }
+    }
+
+    // On the branch tab "3D Ansicht" follows the scene setting alone; without
+    // a selected branch it does nothing.
+    void sceneButtonOnTabChange()
+    {
+        auto g = spiel();
+        const bool vorher = Settings::instance()->ShowScenes;
+        VerwaltungForm v;
+        v.updateAnzeige();
+        Settings::instance()->ShowScenes = true;
+        v.m_verwaltungTab->setCurrentIndex(1);
+        QVERIFY(v.m_filialeAnzeigenButton->isEnabled());
+        v.m_filialeAnzeigenButton->click();
+        QVERIFY(!g->paused);
+        v.m_verwaltungTab->setCurrentIndex(0);
+        Settings::instance()->ShowScenes = false;
+        v.m_verwaltungTab->setCurrentIndex(1);
+        QVERIFY(!v.m_filialeAnzeigenButton->isEnabled());
+        Settings::instance()->ShowScenes = vorher;
     }
 
     // Ten regular customers earn truck trophy 11 at the next game hour.
@@ -633,6 +681,14 @@ private slots:
         QCOMPARE(v.m_kundenTable->item(0, 4)->foreground().color(), QColor(Qt::red));
         QCOMPARE(v.m_kundenTable->item(0, 5)->text(), QStringLiteral("sehr zufrieden"));
         QCOMPARE(v.m_kundenTable->item(0, 2)->text(), QStringLiteral("Kassel"));
+        // The words sort as text, and the player's sort survives a refresh.
+        g->kunden.kunden[0].zufriedenheit = 20;     // "unzufrieden"
+        g->kunden.kunden[1].zufriedenheit = 50;     // "neutral"
+        v.m_kundenTable->sortByColumn(5, Qt::DescendingOrder);
+        v.updateAnzeige();
+        QCOMPARE(v.m_kundenTable->item(0, 5)->text(), QStringLiteral("unzufrieden"));
+        QCOMPARE(v.m_kundenTable->item(1, 5)->text(), QStringLiteral("sehr zufrieden"));
+        QCOMPARE(v.m_kundenTable->item(9, 5)->text(), QStringLiteral("neutral"));
     }
 };
 

@@ -475,13 +475,20 @@ private slots:
         QCOMPARE(k.anzeige.von, QStringLiteral("Kunde in Hamburg"));
         QCOMPARE(k.anzeige.nach, QStringLiteral("Kunde in Kassel"));
         QCOMPARE(k.anzeige.ware, QStringLiteral("Bier"));
-        // A load after the unload pushes the unload behind the loading time.
+        // A load after the unload pushes the unload to a minute after the
+        // load, whatever the loading takes; the plan keeps the load first.
         v.einladen = DispoWelt::at(1, 20);
         k.validate(v);
-        QCOMPARE(v.ausladen, DispoWelt::at(1, 20).addSecs(34 * 180));
+        QCOMPARE(v.ausladen, DispoWelt::at(1, 20).addSecs(60));
+        QCOMPARE(k.anzeige.ausladenMin, DispoWelt::at(1, 20).addSecs(60));
         const int l = p.findStation(k.sendungId, TourStation::Einladen);
         const int u = p.findStation(k.sendungId, TourStation::Ausladen);
-        QVERIFY(p.stationen[l].geplant.addSecs(p.stationen[l].menge * 180) <= p.stationen[u].geplant);
+        QVERIFY(l < u);
+        QCOMPARE(p.stationen[u].geplant, DispoWelt::at(1, 20).addSecs(60));
+        // A later unload time stays as the player set it.
+        v.ausladen = DispoWelt::at(2, 9);
+        k.validate(v);
+        QCOMPARE(p.stationen[p.findStation(k.sendungId, TourStation::Ausladen)].geplant, DispoWelt::at(2, 9));
         // More than the limit is corrected down.
         v.menge = 99;
         k.validate(v);

@@ -270,6 +270,13 @@ private slots:
         QVERIFY(fenster->content->briefHtml.contains(QStringLiteral("Kranich")));
         QCOMPARE(g->ablage.bewerbungen[0].qualifikationen, 1);
         QVERIFY(!fenster->content->m_bewerbungButton->isHidden());
+        // The shown letter's words, in any case; bits only add up.
+        QCOMPARE(Ablage::qualifikationenAusVorlage(QStringLiteral("Kranführerschein und GEFAHRGUT")), 6);
+        b.qualitaet = 1;
+        fenster->content->showDokument(DokumentTyp::Bewerbung, 0);
+        QCOMPARE(g->ablage.bewerbungen[0].qualifikationen, 5);
+        b.qualitaet = 0;
+        b.qualifikationen = 1;
 
         const QByteArray daten = bytes([&](QDataStream &out) { g->ablage.save(out); });
         Ablage geladen;

@@ -268,8 +268,8 @@ private slots:
     }
 
     // The game's clock runs both posts: an offer written on Monday after the
-    // outgoing post leaves on Tuesday and is answered on Wednesday, counted
-    // from the day it was sent (not rejected as late by construction).
+    // outgoing post leaves on Tuesday; its answer day, counted from Monday,
+    // is Tuesday, so Wednesday's incoming post rejects it as too late.
     void postUeberDieUhr()
     {
         auto g = testGame();
@@ -288,9 +288,10 @@ private slots:
         laufeBis(QDate(2027, 3, 9), QTime(16, 30));
         QCOMPARE(g->ablage.auftragsangebote[0].status, 1);
         laufeBis(QDate(2027, 3, 10), QTime(11, 30));
-        QVERIFY(g->ablage.auftragsangebote[0].status == 2 || g->ablage.auftragsangebote[0].status == 3);
-        for (const Auftragsabsage &r : g->ablage.auftragsabsagen)
-            QCOMPARE(r.grund, 0);
+        QCOMPARE(g->ablage.auftragsangebote[0].status, 3);
+        QCOMPARE(g->ablage.auftragsabsagen.size(), 1);
+        QCOMPARE(g->ablage.auftragsabsagen[0].grund, 1);
+        QCOMPARE(g->ablage.anfragen[nr].status, 4);
     }
 
 private:

@@ -98,22 +98,27 @@ private slots:
         const bool steuer = erwartet.contains("rueckzahlung") || erwartet.contains("nachzahlung")
             || erwartet.contains("pruefung");
         QCOMPARE(a.tageSeitSteuerbrief, steuer ? 0 : 366);
-        // Windfalls are booked on arrival.
+        // Windfalls wait for the week change.
         if (erwartet.contains("erbschaft")) {
             QCOMPARE(a.erbschaften[0].betrag, 500123);
-            QVERIFY(a.erbschaften[0].gebucht);
-            QCOMPARE(g->privatbank.kontostand, privat + 500123);
+            QVERIFY(!a.erbschaften[0].gebucht);
             QCOMPARE(host.infos, QStringList{ "Erbschaft/erbschaft" });
         }
         if (erwartet.contains("lotto")) {
-            QCOMPARE(g->privatbank.kontostand, privat + 500000);
             QCOMPARE(host.infos, QStringList{ "Lottogewinn/lotto" });
             QCOMPARE(a.stromabschaltungen[0].termin, g->datum);
         }
-        if (erwartet.contains("rueckzahlung")) {
+        if (erwartet.contains("rueckzahlung"))
             QCOMPARE(a.steuerrueckzahlungen[0].betrag, 145000);
+        QCOMPARE(g->privatbank.kontostand, privat);
+        QCOMPARE(g->geschaeftsbank.kontostand, geschaeft);
+        g->ablage.onWeekChanged();
+        if (erwartet.contains("erbschaft"))
+            QCOMPARE(g->privatbank.kontostand, privat + 500123);
+        if (erwartet.contains("lotto"))
+            QCOMPARE(g->privatbank.kontostand, privat + 500000);
+        if (erwartet.contains("rueckzahlung"))
             QCOMPARE(g->geschaeftsbank.kontostand, geschaeft + 145000);
-        }
         if (erwartet.contains("nachzahlung")) {
             QCOMPARE(g->rechnungswesen.verbindlichkeiten.size(), 1);
             QCOMPARE(g->rechnungswesen.verbindlichkeiten[0].betrag, 145000);
@@ -152,20 +157,29 @@ private slots:
         QCOMPARE(g->ablage.steuerrueckzahlungen.size(), 1);
     }
 
-    // A deleted windfall letter keeps its money; the week books nothing twice.
-    void gewinnGeloescht()
+    // The week books each windfall still in the tray once, read or not, to
+    // its account; a letter deleted before the week changes brings nothing.
+    void gewinnWoche()
     {
         auto g = testGame();
         const int privat = g->privatbank.kontostand;
+        const int geschaeft = g->geschaeftsbank.kontostand;
         g->ablage.addLottogewinn(500000);
         g->ablage.entferne(DokumentTyp::Lottogewinn, 0);
+        g->ablage.addErbschaft(1000);
+        g->ablage.erbschaften[0].gelesen = true;
+        g->ablage.addSteuerrueckzahlung(2000);
+        g->ablage.addSteuernachzahlung(3000);
+        QCOMPARE(g->privatbank.kontostand, privat);
         g->ablage.onWeekChanged();
-        QCOMPARE(g->privatbank.kontostand, privat + 500000);
-        // A letter of an older save that was not booked yet is booked once.
-        g->ablage.erbschaften.append(Einzelschreiben{ g->datum, 1000, false, false });
         g->ablage.onWeekChanged();
-        g->ablage.onWeekChanged();
-        QCOMPARE(g->privatbank.kontostand, privat + 501000);
+        QCOMPARE(g->privatbank.kontostand, privat + 1000);
+        QCOMPARE(g->geschaeftsbank.kontostand, geschaeft + 2000);
+        QVERIFY(g->ablage.erbschaften[0].gebucht);
+        QVERIFY(g->ablage.steuerrueckzahlungen[0].gebucht);
+        QVERIFY(!g->ablage.steuernachzahlungen[0].gebucht);
+        QCOMPARE(g->privatbank.umsaetze.last().text, QStringLiteral("Erbschaft"));
+        QCOMPARE(g->geschaeftsbank.umsaetze.last().text, QStringLiteral("Steuerrückzahlung"));
     }
 
     // Fines: one total per week and kind; the diesel letter every week.
@@ -189,56 +203,58 @@ private slots:
         QCOMPARE(kosten[1].betrag, 1000000);
         QCOMPARE(g->ablage.tankstellenBriefe.size(), 1);
         QCOMPARE(g->ablage.tankstellenBriefe[0].preis, g->fuhrpark.dieselpreis);
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.count(), 0);    // shown at the next refill
         g->ablage.onWeekChanged();
         QCOMPARE(kosten.size(), 2);
         QCOMPARE(g->ablage.tankstellenBriefe.size(), 2);
     }
 
-    // The answer day counts from the day the post took the offer.
-    void sendetag_data()
+    // The answer day counts from the day the offer was written, whatever
+    // the hour: one written after the 16:00 post leaves with the next post
+    // and is too late at the incoming post after it.
+    void spaetGeschrieben_data()
     {
-        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<QDate>("geschrieben");
         QTest::addColumn<QTime>("zeit");
-        QTest::addColumn<QDate>("gesendet");
-        QTest::addColumn<QDate>("antwort");
-        QTest::newRow("Monday morning") << QDate(2027, 3, 8) << QTime(10, 0) << QDate(2027, 3, 8) << QDate(2027, 3, 9);
-        QTest::newRow("Monday evening") << QDate(2027, 3, 8) << QTime(17, 0) << QDate(2027, 3, 9) << QDate(2027, 3, 10);
-        QTest::newRow("Friday evening") << QDate(2027, 3, 5) << QTime(16, 30) << QDate(2027, 3, 6) << QDate(2027, 3, 9);
-        QTest::newRow("Saturday evening") << QDate(2027, 3, 6) << QTime(20, 0) << QDate(2027, 3, 8)
-                                          << QDate(2027, 3, 9);
-        QTest::newRow("Sunday") << QDate(2027, 3, 7) << QTime(10, 0) << QDate(2027, 3, 8) << QDate(2027, 3, 9);
+        QTest::addColumn<QDate>("post");       // the outgoing post that takes it
+        QTest::addColumn<QDate>("eingang");    // the next incoming post
+        QTest::addColumn<int>("status");
+        QTest::newRow("Monday morning, answered Tuesday")
+            << QDate(2027, 3, 8) << QTime(10, 0) << QDate(2027, 3, 8) << QDate(2027, 3, 9) << int(Angebot::Angenommen);
+        QTest::newRow("Monday evening, late on Wednesday")
+            << QDate(2027, 3, 8) << QTime(17, 0) << QDate(2027, 3, 9) << QDate(2027, 3, 10) << int(Angebot::Abgelehnt);
+        QTest::newRow("Friday evening, late on Monday")
+            << QDate(2027, 3, 5) << QTime(16, 30) << QDate(2027, 3, 6) << QDate(2027, 3, 8) << int(Angebot::Abgelehnt);
     }
-    void sendetag()
+    void spaetGeschrieben()
     {
-        QFETCH(QDate, datum);
+        QFETCH(QDate, geschrieben);
         QFETCH(QTime, zeit);
-        QFETCH(QDate, gesendet);
-        QFETCH(QDate, antwort);
-        Angebot a;
-        a.datum = datum;
-        a.zeit = zeit;
-        a.daten = fracht(0, 1, QDate(2027, 4, 1));
-        QCOMPARE(Ablage::sendetag(a), gesendet);
-        QCOMPARE(Ablage::antworttag(a), antwort);
-    }
-
-    // An offer written on Monday after the post is answered, not rejected
-    // as late, at Wednesday's incoming post.
-    void spaetGeschriebenNichtZuSpaet()
-    {
+        QFETCH(QDate, post);
+        QFETCH(QDate, eingang);
+        QFETCH(int, status);
         auto g = testGame();
-        g->datum = QDate(2027, 3, 8);
-        g->uhrzeit = QTime(17, 0);
+        g->datum = geschrieben;
+        g->uhrzeit = zeit;
         const int nr = anfrage(g->ablage, fracht(0, 1, QDate(2027, 4, 1)), g->datum);
         QVERIFY(g->ablage.schickeAngebot(nr, 1, 0, 0));
-        g->datum = QDate(2027, 3, 9);
+        if (post != geschrieben) {
+            // The written day's own post has gone already.
+            g->datum = post;
+        }
         g->ablage.onUpdatePostausgang();
-        g->datum = QDate(2027, 3, 10);
+        QCOMPARE(g->ablage.auftragsangebote[0].status, int(Angebot::Gesendet));
+        g->datum = eingang;
         WinRand::setScript({ 0, 0, 0 });
         g->ablage.onUpdatePosteingang();
-        QCOMPARE(g->ablage.auftragsangebote[0].status, int(Angebot::Angenommen));
-        QVERIFY(g->ablage.auftragsabsagen.isEmpty());
+        QCOMPARE(g->ablage.auftragsangebote[0].status, status);
+        if (status == Angebot::Abgelehnt) {
+            QCOMPARE(g->ablage.auftragsabsagen.size(), 1);
+            QCOMPARE(g->ablage.auftragsabsagen[0].grund, int(Auftragsabsage::ZuSpaet));
+            QCOMPARE(g->ablage.anfragen[nr].status, int(Auftragsanfrage::AbgelehntZuSpaet));
+        } else {
+            QVERIFY(g->ablage.auftragsabsagen.isEmpty());
+        }
     }
 };
 
