@@ -2,7 +2,6 @@
 
 #include "dispatch/dispoform.h"
 
-#include "company/sortitem.h"
 #include "core/datenbank.h"
 #include "core/game.h"
 #include "core/guihelpers.h"
@@ -35,14 +34,12 @@ QString kundenName(int kunde)
         + Datenbank::stadt.value(k.stadt).name;
 }
 
-// Sorts by the window's start, not by its text (which begins with the day).
-QTableWidgetItem *fensterZelle(const QDateTime &start, int minuten, int kunde)
+QString fensterText(const QDateTime &start, int minuten, int kunde)
 {
-    const QString text = GermanLocale::shortDate(start.date()) + QLatin1Char(' ')
+    return GermanLocale::shortDate(start.date()) + QLatin1Char(' ')
         + start.time().toString(QStringLiteral("hh:mm")) + QStringLiteral(" - ")
         + start.time().addSecs(minuten * 60).toString(QStringLiteral("hh:mm")) + QStringLiteral(" Uhr\n")
         + kundenName(kunde);
-    return new SortItem(text, start.toSecsSinceEpoch());
 }
 
 QString ausstattungText(int bits, bool mitKuehlung)
@@ -184,8 +181,8 @@ void DispoForm::updateSendungenTable()
                 zelle(preisText(a->preis)),
                 zelle(dispoOrtText(s.standortArt, s.standort)),
                 zelle(QString::number(s.menge) + (w.stueckgut ? tr(" Stk. ") : tr(" EPAL ")) + w.name),
-                fensterZelle(a->getAbholungStart(), f.abholFenster, f.sender),
-                fensterZelle(a->getLieferungStart(), f.lieferFenster, f.empfaenger),
+                zelle(fensterText(a->getAbholungStart(), f.abholFenster, f.sender)),
+                zelle(fensterText(a->getLieferungStart(), f.lieferFenster, f.empfaenger)),
                 zelle(ausstattungText(f.ausstattung, true), true)};
             items[0]->setData(Qt::UserRole, s.nummer);
             items[0]->setToolTip(a->toString());

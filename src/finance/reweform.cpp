@@ -19,28 +19,17 @@
 
 namespace {
 
-// Sorts by the key under SortRole where one is set (dates, amounts),
-// else by text.
-constexpr int SortRole = Qt::UserRole + 1;
-// The date of a bill's row, to find the bill again when paying.
+// The amount and date of a bill's row, to find the bill again when paying.
+constexpr int BetragRole = Qt::UserRole + 1;
 constexpr int DatumRole = Qt::UserRole + 2;
 
-class Zelle : public QTableWidgetItem
+// Cells sort by their texts, as shown.
+QTableWidgetItem *zelle(const QString &text, Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter)
 {
-public:
-    explicit Zelle(const QString &text, Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter)
-        : QTableWidgetItem(text)
-    {
-        setTextAlignment(int(ausrichtung));
-    }
-    bool operator<(const QTableWidgetItem &o) const override
-    {
-        const QVariant a = data(SortRole), b = o.data(SortRole);
-        if (a.isValid() && b.isValid())
-            return a.toLongLong() < b.toLongLong();
-        return QTableWidgetItem::operator<(o);
-    }
-};
+    auto *z = new QTableWidgetItem(text);
+    z->setTextAlignment(int(ausrichtung));
+    return z;
+}
 
 const int Palette[16][3] = {{0, 110, 190},   {0, 90, 140},    {191, 228, 255}, {128, 201, 255},
                             {64, 255, 64},   {45, 179, 45},   {191, 255, 64},  {134, 179, 45},
@@ -74,11 +63,6 @@ ReweForm::ReweForm(QWidget *parent) : QFrame(parent)
     m_pieModel->setHeaderData(0, Qt::Horizontal, tr("Posten"));
     m_pieModel->setHeaderData(1, Qt::Horizontal, tr("Betrag"));
     m_pieView->setModel(m_pieModel);
-
-    // Dates and invoice numbers first, oldest first.
-    m_varkostenTable->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-    m_rechnungenTable->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-    m_forderungenTable->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
 
     if (game) {
         connect(&game->rechnungswesen, &Rechnungswesen::signalDataChanged, this, &ReweForm::onDataChanged);
@@ -171,9 +155,8 @@ void ReweForm::updateFixkosten()
         m_fixkostenTable->clearContents();
         m_fixkostenTable->setRowCount(Fixkostenart::Count);
         for (int i = 0; i < Fixkostenart::Count; ++i) {
-            m_fixkostenTable->setItem(i, 0, new Zelle(Fixkostenart::text(i)));
-            auto *betrag = new Zelle(gepolstert(rw.fixkosten.value(i)), Qt::AlignRight | Qt::AlignVCenter);
-            betrag->setData(SortRole, rw.fixkosten.value(i));
+            m_fixkostenTable->setItem(i, 0, zelle(Fixkostenart::text(i)));
+            auto *betrag = zelle(gepolstert(rw.fixkosten.value(i)), Qt::AlignRight | Qt::AlignVCenter);
             m_fixkostenTable->setItem(i, 1, betrag);
         }
     });
@@ -199,11 +182,10 @@ void ReweForm::updateVarKosten()
         m_varkostenTable->setRowCount(kosten.size());
         for (int i = 0; i < kosten.size(); ++i) {
             const VariableKosten &k = kosten.at(i);
-            m_varkostenTable->setItem(i, 0, new Zelle(GermanLocale::shortDate(k.datum)));
-            m_varkostenTable->setItem(i, 1, new Zelle(k.text));
-            auto *betrag = new Zelle(gepolstert(k.betrag), Qt::AlignRight | Qt::AlignVCenter);
+            m_varkostenTable->setItem(i, 0, zelle(GermanLocale::shortDate(k.datum)));
+            m_varkostenTable->setItem(i, 1, zelle(k.text));
+            auto *betrag = zelle(gepolstert(k.betrag), Qt::AlignRight | Qt::AlignVCenter);
             betrag->setData(Qt::UserRole, k.betrag);
-            betrag->setData(SortRole, k.betrag);
             m_varkostenTable->setItem(i, 2, betrag);
         }
     });
@@ -239,13 +221,10 @@ void ReweForm::updateRechnungen()
                                       r.mahnstufe == 1 ? QStringLiteral("I")
                                                        : r.mahnstufe == 2 ? QStringLiteral("II") : QString()};
             for (int c = 0; c < 6; ++c) {
-                auto *z = new Zelle(texte[c]);
+                auto *z = zelle(texte[c]);
                 z->setBackground(rot ? QBrush(Ueberfaellig) : QBrush(Qt::transparent));
                 m_rechnungenTable->setItem(zeile, c, z);
             }
-            m_rechnungenTable->item(zeile, 0)->setData(SortRole, r.nr);
-            m_rechnungenTable->item(zeile, 2)->setData(SortRole, r.datum.toJulianDay());
-            m_rechnungenTable->item(zeile, 4)->setData(SortRole, r.betrag);
             ++zeile;
         }
     });
@@ -262,14 +241,13 @@ void ReweForm::updateVerbindlichkeiten()
         m_forderungenTable->setRowCount(liste.size());
         for (int i = 0; i < liste.size(); ++i) {
             const Verbindlichkeit &v = liste.at(i);
-            auto *datum = new Zelle(GermanLocale::shortDate(v.datum));
+            auto *datum = zelle(GermanLocale::shortDate(v.datum));
             datum->setData(Qt::UserRole, i);
-            datum->setData(SortRole, v.datum.toJulianDay());
             datum->setData(DatumRole, v.datum);
             m_forderungenTable->setItem(i, 0, datum);
-            m_forderungenTable->setItem(i, 1, new Zelle(v.betreff));
-            auto *betrag = new Zelle(einfach(v.betrag));
-            betrag->setData(SortRole, v.betrag);
+            m_forderungenTable->setItem(i, 1, zelle(v.betreff));
+            auto *betrag = zelle(einfach(v.betrag));
+            betrag->setData(BetragRole, v.betrag);
             m_forderungenTable->setItem(i, 2, betrag);
         }
     });
@@ -336,7 +314,7 @@ void ReweForm::onBezahlenButtonClicked()
     gewaehlt.datum = z->data(DatumRole).toDate();
     gewaehlt.betreff = m_forderungenTable->item(zeile, 1) ? m_forderungenTable->item(zeile, 1)->text() : QString();
     gewaehlt.betrag = m_forderungenTable->item(zeile, 2)
-        ? m_forderungenTable->item(zeile, 2)->data(SortRole).toInt() : 0;
+        ? m_forderungenTable->item(zeile, 2)->data(BetragRole).toInt() : 0;
     if (index >= 0 && index < liste.size())
         gewaehlt.bezahlt = liste.at(index).bezahlt;
     game->rechnungswesen.bezahleVerbindlichkeit(index, gewaehlt);

@@ -4,6 +4,7 @@
 // choice, deletion, the permit warning, and aborts on tour-plan changes.
 
 #include "dispofixture.h"
+#include "tableclick.h"
 #include "velkortest.h"
 
 #include "dispatch/dispocharterform.h"
@@ -151,15 +152,14 @@ private slots:
         QCOMPARE(form->m_sendungenTable->item(r, 2)->text(), QStringLiteral("Kunde in Hamburg"));
         QCOMPARE(form->m_sendungenTable->item(r, 3)->text(), QStringLiteral("10 EPAL Bier"));
         QVERIFY(form->m_sendungenTable->item(r, 4)->text().startsWith(QStringLiteral("02.03.2027 23:30 - 01:30 Uhr\n")));
-        // The windows sort by time, across months, though the text begins with the day.
+        // The windows sort by their text, which begins with the day: the
+        // April window stands before the March ones.
         for (int spalte : {4, 5}) {
             form->m_sendungenTable->sortByColumn(spalte, Qt::AscendingOrder);
-            QList<QDateTime> zeiten;
-            for (int z = 0; z < form->m_sendungenTable->rowCount(); ++z)
-                zeiten << QDateTime::fromString(form->m_sendungenTable->item(z, spalte)->text().left(16),
-                                                QStringLiteral("dd.MM.yyyy hh:mm"));
-            QCOMPARE(zeiten.size(), 3);
-            QVERIFY(std::is_sorted(zeiten.cbegin(), zeiten.cend()));
+            const QStringList texte = TableClick::columnTexts(form->m_sendungenTable, spalte);
+            QCOMPARE(texte.size(), 3);
+            QVERIFY(std::is_sorted(texte.cbegin(), texte.cend()));
+            QVERIFY(texte.first().startsWith(spalte == 4 ? QStringLiteral("01.04.2027") : QStringLiteral("02.04.2027")));
         }
         // Exactly the ticked equipment.
         form->m_kuehlungCheckBox->setChecked(true);
@@ -169,6 +169,48 @@ private slots:
         QCOMPARE(form->m_gespannTable->rowCount(), 1);
         QCOMPARE(form->m_gespannTable->item(0, 0)->data(Qt::UserRole).toInt(), kuehlStapler);
         QCOMPARE(form->m_gespannTable->item(0, 5)->text(), QStringLiteral("Gabelstapler"));
+    }
+
+    // A header click sorts by the cell texts as shown; the padded prices
+    // are the one column whose text sorts like its number.
+    void headerClickSortsByText_data()
+    {
+        QTest::addColumn<bool>("gespanne");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QStringList>("texte");
+        QTest::newRow("Stellplätze") << true << 3 << QStringList{"100", "34", "9"};
+        QTest::newRow("Preis") << false << 1
+                               << QStringList{"        0,99 EUR", "       50,00 EUR", "     1234,56 EUR"};
+        QTest::newRow("Ware") << false << 3 << QStringList{"1 EPAL Bier", "10 EPAL Bier", "2 EPAL Bier"};
+        QTest::newRow("Von") << false << 4 << QStringList{"01.04.2027 08:00", "02.03.2027 08:00", "06.03.2027 08:00"};
+    }
+    void headerClickSortsByText()
+    {
+        QFETCH(bool, gespanne);
+        QFETCH(int, spalte);
+        QFETCH(QStringList, texte);
+        w->neuesGespann(9, 0);
+        w->neuesGespann(100, 0);
+        w->auftrag(WareId::Bier, 10, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(1, 8), DispoWelt::at(2, 9), 0, 123456);
+        w->auftrag(WareId::Bier, 2, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(31, 8), DispoWelt::at(32, 9), 0, 99);
+        w->auftrag(WareId::Bier, 1, Stadt::Hamburg, Stadt::Kassel, DispoWelt::at(5, 8), DispoWelt::at(6, 9), 0, 5000);
+        open();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTableWidget *t = gespanne ? form->m_gespannTable : form->m_sendungenTable;
+        TableClick::sortAscending(t, spalte);
+        QCOMPARE(t->horizontalHeader()->sortIndicatorSection(), spalte);
+        QCOMPARE(t->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        // The cells begin with the listed texts.
+        auto anfaenge = [&] {
+            QStringList out = TableClick::columnTexts(t, spalte);
+            for (int i = 0; i < out.size() && i < texte.size(); ++i)
+                out[i].truncate(texte.at(i).size());
+            return out;
+        };
+        QCOMPARE(anfaenge(), texte);
+        // A refill keeps the player's sort.
+        form->refresh();
+        QCOMPARE(anfaenge(), texte);
     }
 
     void coolingRefusalAndDispatcher()

@@ -1,4 +1,5 @@
 #include "financefixture.h"
+#include "tableclick.h"
 #include "velkortest.h"
 
 #include "core/fixkostenart.h"
@@ -6,6 +7,7 @@
 #include "finance/reweform.h"
 #include "orders/auftrag.h"
 
+#include <QHeaderView>
 #include <QStandardItemModel>
 
 // The accounting window: its tabs, money texts, pie model, and the buttons
@@ -147,6 +149,38 @@ private slots:
         QCOMPARE(t->item(zeileMitText(t, 0, "000002"), 5)->text(), QStringLiteral("II"));
     }
 
+    // A header click sorts the invoices by the cell texts as shown: dates by
+    // their day, amounts by their first digits.
+    void rechnungenKopfSortiertText_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QStringList>("texte");
+        QTest::newRow("Rechnungsnr.") << 0 << QStringList{"000001", "000002", "000003"};
+        QTest::newRow("Datum") << 2 << QStringList{"01.03.2027", "15.02.2027", "20.12.2026"};
+        QTest::newRow("Betrag") << 4 << QStringList{"10000,00 EUR", "2000,00 EUR", "500,00 EUR"};
+    }
+    void rechnungenKopfSortiertText()
+    {
+        QFETCH(int, spalte);
+        QFETCH(QStringList, texte);
+        g->rechnungswesen.rechnungen.insert(3, rechnung(3, QDate(2026, 12, 20), 50000));
+        g->rechnungswesen.rechnungen.insert(1, rechnung(1, QDate(2027, 3, 1), 200000));
+        g->rechnungswesen.rechnungen.insert(2, rechnung(2, QDate(2027, 2, 15), 1000000));
+        ReweForm f;
+        f.resize(716, 437);
+        f.m_rechnungswesenTab->setCurrentIndex(2);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTableWidget *t = f.m_rechnungenTable;
+        TableClick::sortAscending(t, spalte);
+        QCOMPARE(t->horizontalHeader()->sortIndicatorSection(), spalte);
+        QCOMPARE(t->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(TableClick::columnTexts(t, spalte), texte);
+        // A refill keeps the player's sort.
+        f.onDataChanged();
+        QCOMPARE(TableClick::columnTexts(t, spalte), texte);
+    }
+
     // Reminder after 10 days, again 10 days after it, then collection 10
     // days after the second; the row turns red when a step is due.
     void mahnungUndInkasso()
@@ -204,10 +238,11 @@ private slots:
         f.m_rechnungswesenTab->setCurrentIndex(3);
         QTableWidget *t = f.m_forderungenTable;
         QCOMPARE(t->rowCount(), 3);
-        t->sortItems(2, Qt::DescendingOrder);   // by amount: Polizei, BAG, Reparatur
-        QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Bußgeld Polizei"));
-        QCOMPARE(t->item(0, 2)->text(), QStringLiteral("360,00 EUR"));
-        t->selectRow(0);
+        t->sortItems(2, Qt::DescendingOrder);   // by the amount's text: BAG, Reparatur, Polizei
+        QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Bußgeld BAG"));
+        QCOMPARE(t->item(2, 1)->text(), QStringLiteral("Bußgeld Polizei"));
+        QCOMPARE(t->item(2, 2)->text(), QStringLiteral("360,00 EUR"));
+        t->selectRow(2);
         QVERIFY(f.m_bezahlenButton->isEnabled());
         // A seizure of another bill elsewhere moves the list under the window.
         rw.verbindlichkeiten.removeFirst();
