@@ -331,8 +331,14 @@ private slots:
         QVERIFY(form->messageWindows[DispoForm::TourplanMeldung]->isVisible());
         QVERIFY(w->gespann().tourStationen.isEmpty());
         QCOMPARE(commits.count(), 0);
+        // The reloaded selection leaves every button off under the message:
+        // a dialog opened now would lose its copies to the message's OK.
+        for (QPushButton *b : {form->m_zuweisenButton, form->m_lagernButton, form->m_charterButton,
+                               form->m_bearbeitenButton, form->m_loeschenButton})
+            QVERIFY(!b->isEnabled());
         form->messageBoxes[DispoForm::TourplanMeldung]->m_okButton->click();
         QVERIFY(form->m_sendungenTable->isEnabled());
+        QVERIFY(form->m_zuweisenButton->isEnabled());
         // Hidden, the window ignores changes.
         form->m_zuweisenButton->click();
         form->hide();

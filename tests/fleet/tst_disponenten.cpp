@@ -321,17 +321,20 @@ private slots:
         QCOMPARE(praemien, versichert);
     }
 
-    // A dispatcher who leaves the company is released from his road train
-    // (the train alone names him), so no stale id stays behind.
+    // A dispatcher who leaves the company is released from every road train
+    // he looks after (the trains alone name him), so no stale id stays behind.
     void leavingDispatcherReleased()
     {
         const int gid = zug(10, 100);
+        const int zweiter = zug(10, 101);
         m_game->personal.nextId = 200;
         ma(10).status = Mitarbeiter::Gekuendigt;
         m_game->personal.onMonthChanged();
         QVERIFY(!m_game->personal.mitarbeiter.contains(10));
         QCOMPARE(fp().gespanne[gid].disponentId, -1);
+        QCOMPARE(fp().gespanne[zweiter].disponentId, -1);
         QCOMPARE(fp().gespanne[gid].fahrerId, 100);
+        QCOMPARE(fp().gespanne[zweiter].fahrerId, 101);
     }
 
     // No place for any load: the dispatcher gives up after the bounded
