@@ -74,6 +74,9 @@ inline const QList<Accepted> &scrollAccepted()
         // the longest goods and insurer: 10 columns of whole words need
         // ~955 px, the computer's window gives 932 px (maximised they fit).
         { "auftraege_laufend", "m_laufendTable", "10 columns of whole words need ~955 px, the window gives 932 px" },
+        // The telephone's customers: customer, number and order each fitted
+        // to their contents; long customer names pass the 538 px display.
+        { "*", "m_kundenTreeWidget", "three columns fitted to their contents pass the 538 px display" },
     };
     return list;
 }

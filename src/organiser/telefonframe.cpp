@@ -15,7 +15,6 @@
 #include "platform/winrand.h"
 
 #include <QBitmap>
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
@@ -151,13 +150,8 @@ void TelefonFrame::fillListen()
     m_fahrerTreeWidget->sortItems(0, Qt::AscendingOrder);
     m_kundenTreeWidget->sortItems(0, Qt::AscendingOrder);
     m_fahrerTreeWidget->resizeColumnToContents(0);
-    // Number and order take what they need; the customer's long name gets
-    // the rest of the display (shortened), so the list never scrolls sideways.
-    QHeaderView *kopf = m_kundenTreeWidget->header();
-    kopf->setStretchLastSection(false);
-    kopf->setSectionResizeMode(0, QHeaderView::Stretch);
-    kopf->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    kopf->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    for (int spalte = 0; spalte < 3; ++spalte)
+        m_kundenTreeWidget->resizeColumnToContents(spalte);
 }
 
 void TelefonFrame::fillTelefonliste()

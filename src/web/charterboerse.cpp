@@ -3,6 +3,7 @@
 #include "core/datenbank.h"
 #include "core/game.h"
 #include "platform/debuglog.h"
+#include "platform/winrand.h"
 #include "routing/pathfinder.h"
 
 #include <QCoreApplication>
@@ -10,17 +11,6 @@
 #include <cstdint>
 
 namespace {
-
-// The game's formula generator, as an object of its own.
-struct LokalerZufall
-{
-    uint32_t state;
-    int rand()
-    {
-        state = state * 214013u + 2531011u;
-        return int((state >> 16) & 0x7FFF);
-    }
-};
 
 enum Flag { Flughafen = 1, Hafen = 2, Bahnhof = 4 };
 
@@ -105,13 +95,13 @@ QVector<CharterTicket> Charterboerse::angebote(int art, int von, int nach, const
     // the land both lists share may be start and destination at once.
     if (art == CharterTicket::Bahn && von == nach)
         return refuse(tr("Start- und Zielort sind gleich."));
+    WinRand::srand(uint32_t(von + nach + qint64(datum.toJulianDay())));
     float laenge = 0.0f, maut = 0.0f;
     if (art == CharterTicket::Bahn
         && (!PathFinder::instance() || !PathFinder::instance()->getConnection(von, nach, laenge, maut)))
         return refuse(tr("Für diese Strecke gibt es keine Verbindung."));
     menge = qBound(1, menge, 99);
 
-    LokalerZufall zufall{uint32_t(von + nach + qint64(datum.toJulianDay()))};
     QVector<CharterTicket> liste;
     for (int i = 0; i < 5; ++i) {
         CharterTicket t;
@@ -123,13 +113,13 @@ QVector<CharterTicket> Charterboerse::angebote(int art, int von, int nach, const
         double preis = 0;
         qint64 fahrzeit = 61200;
         if (art == CharterTicket::Bahn) {
-            const int r = zufall.rand();
+            const int r = WinRand::rand();
             const double basis = double(int(laenge) * 120);
             preis = basis + (0.1 + r * 0.2 / 32767) * basis;
             fahrzeit = qint64(double(laenge) / 80 * 3600);
             DebugLog::line(QStringLiteral("Zug Fahrtzeit in Sekunden: ") + QString::number(fahrzeit));
         } else {
-            const int r = zufall.rand();
+            const int r = WinRand::rand();
             const double basis = menge * 1400.0 + 30000.0;
             preis = basis + (0.3 + r * 0.9 / 32767) * basis;
         }
@@ -137,8 +127,8 @@ QVector<CharterTicket> Charterboerse::angebote(int art, int von, int nach, const
         if (strom)
             cents += qint64(menge) * 700;
         t.preis = int(qMin<qint64>(cents, INT32_MAX));
-        const int q = zufall.rand() % 4;
-        const int h = zufall.rand() % 24;
+        const int q = WinRand::rand() % 4;
+        const int h = WinRand::rand() % 24;
         t.abfahrt = QDateTime(datum, QTime(h, 0), Qt::UTC).addSecs(q * 900);
         t.ankunft = t.abfahrt.addSecs(fahrzeit);
         liste.append(t);

@@ -19,10 +19,10 @@ public:
     static QVector<Eintrag> staedteNach(int art);
     static QVector<Eintrag> waren();
 
-    // Five offers for that route, day and quantity. The draws come from a
-    // generator of their own, seeded with from + to + the day number, so
-    // the same request gives the same offers and the game's generator is
-    // not touched. Empty (with the reason) when the route cannot be priced.
+    // Five offers for that route, day and quantity. The game's generator is
+    // reseeded with from + to + the day number, so the same request gives
+    // the same offers; the rest of the game draws on from that seed. Empty
+    // (with the reason) when the route cannot be priced.
     static QVector<CharterTicket> angebote(int art, int von, int nach, const QDate &datum, int menge, bool strom,
                                            QString *warum = nullptr);
     // Books an offer: a fleet ticket, the booking letter and the debit.

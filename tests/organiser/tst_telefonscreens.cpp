@@ -99,6 +99,14 @@ private slots:
         QCOMPARE(t->m_kundenTreeWidget->topLevelItemCount(), 2);
         QApplication::processEvents();
         LayoutCheck::shot(t, QStringLiteral("telefon_telefonbuch"));
+        // Customer, number and order each read whole (the list scrolls sideways instead).
+        for (int i = 0; i < t->m_kundenTreeWidget->topLevelItemCount(); ++i)
+            for (int spalte = 0; spalte < 3; ++spalte) {
+                const QString text = t->m_kundenTreeWidget->topLevelItem(i)->text(spalte);
+                QVERIFY2(t->m_kundenTreeWidget->columnWidth(spalte)
+                             >= t->m_kundenTreeWidget->fontMetrics().horizontalAdvance(text),
+                         qPrintable(text));
+            }
 
         // A single click marks the entry on the display (the receiver only
         // answers a ringing call; the mark shows what the player picked).

@@ -116,14 +116,20 @@ private slots:
     }
     void cleanupTestCase() { PathFinder::setInstance(nullptr); }
 
-    void airOffersRepeatAndLeaveTheGameGeneratorAlone()
+    void airOffersRepeatAndReseedTheGameGenerator()
     {
         const int von = Charterboerse::staedteVon(CharterTicket::Flug).first().first;
         const int nach = Charterboerse::staedteNach(CharterTicket::Flug).first().first;
         WinRand::srand(99);
         const QDate tag = g->datum.addDays(3);
         const QVector<CharterTicket> a = Charterboerse::angebote(CharterTicket::Flug, von, nach, tag, 1, false);
-        QCOMPARE(WinRand::state(), uint32_t(99));
+        // The game's generator goes on from the route's seed after its 15 draws.
+        const uint32_t nachAngebot = WinRand::state();
+        WinRand::srand(uint32_t(von + nach + tag.toJulianDay()));
+        for (int i = 0; i < 15; ++i)
+            WinRand::rand();
+        QCOMPARE(nachAngebot, WinRand::state());
+        WinRand::srand(99);
         QCOMPARE(a.size(), 5);
         QCOMPARE(Charterboerse::angebote(CharterTicket::Flug, von, nach, tag, 1, false), a);
         for (const CharterTicket &t : a) {
