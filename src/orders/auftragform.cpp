@@ -283,7 +283,8 @@ void AuftragForm::onFrachtVersicherungOkayClicked()
     QString fehler;
     if (g && index >= 0) {
         for (int nummer : qAsConst(zuVersichern)) {
-            const QString grund = g->auftragsverwaltung.versichereAuftrag(nummer, index);
+            QString grund;
+            g->auftragsverwaltung.versichereAuftrag(nummer, index, &grund);
             if (fehler.isEmpty())
                 fehler = grund;
         }
@@ -291,7 +292,8 @@ void AuftragForm::onFrachtVersicherungOkayClicked()
     updateLaufende();
     versicherungWindow->hide();
     if (!fehler.isEmpty()) {
-        // Changed while the dialog was open: say why, as the button would.
+        // Insured or begun while the dialog was open: say so, as the button
+        // would. An order sold meanwhile is simply gone from the table.
         showFehler(fehler);
         return;
     }
