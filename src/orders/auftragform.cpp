@@ -283,8 +283,7 @@ void AuftragForm::onFrachtVersicherungOkayClicked()
     QString fehler;
     if (g && index >= 0) {
         for (int nummer : qAsConst(zuVersichern)) {
-            QString grund;
-            g->auftragsverwaltung.versichereAuftrag(nummer, index, &grund);
+            const QString grund = g->auftragsverwaltung.versichereAuftrag(nummer, index);
             if (fehler.isEmpty())
                 fehler = grund;
         }
@@ -292,8 +291,7 @@ void AuftragForm::onFrachtVersicherungOkayClicked()
     updateLaufende();
     versicherungWindow->hide();
     if (!fehler.isEmpty()) {
-        // Insured or begun while the dialog was open: say so, as the button
-        // would. An order sold meanwhile is simply gone from the table.
+        // Changed while the dialog was open: say why, as the button would.
         showFehler(fehler);
         return;
     }

@@ -353,30 +353,24 @@ void Auftragsverwaltung::purgeAuftraege()
     DebugLog::line(QStringLiteral("%1 abgeschlossene Auftraege geloescht.").arg(alt.size()));
 }
 
-bool Auftragsverwaltung::versichereAuftrag(int auftragNr, int angebot, QString *grund)
+QString Auftragsverwaltung::versichereAuftrag(int auftragNr, int angebot)
 {
     Game *g = Game::instance();
     auto it = auftraege.find(auftragNr);
     if (!g || it == auftraege.end())
-        return false;
-    if (it->versicherung != -1) {
-        if (grund)
-            *grund = tr("Der Auftrag ist bereits versichert!");
-        return false;
-    }
-    if (it->status == Auftragsstatus::Abgeschlossen || it->getAbholungStart() < g->currentDateTime()) {
-        if (grund)
-            *grund = tr("Der Auftrag hat bereits begonnen!");
-        return false;
-    }
+        return tr("Der Auftrag ist nicht mehr vorhanden!");
+    if (it->versicherung != -1)
+        return tr("Der Auftrag ist bereits versichert!");
+    if (it->status == Auftragsstatus::Abgeschlossen || it->getAbholungStart() < g->currentDateTime())
+        return tr("Der Auftrag hat bereits begonnen!");
     const auto &angebote = g->versicherungen.transportversicherungen;
     if (angebot < 0 || angebot >= angebote.size())
-        return false;
+        return tr("Das Versicherungsangebot ist nicht mehr vorhanden!");
     it->versicherung = angebot;
     g->geschaeftsbank.debit(tr("Transportversicherung ")
                                 + Datenbank::versicherung.value(angebote.at(angebot).versicherer).name,
                             angebote.at(angebot).betrag);
-    return true;
+    return QString();
 }
 
 qint64 Auftragsverwaltung::lagerkostenProNacht(const Sendung &s)

@@ -58,11 +58,9 @@ public:
     // Insures a running order with the cargo-insurance offer at index
     // `angebot` and debits its amount from the business account at once.
     // The clock runs while the insurance dialog is open: an order that is
-    // gone, finished, already insured or whose pick-up has begun meanwhile,
-    // or an offer no longer listed, is refused. Returns whether it was
-    // insured; `grund` gets the button's text for an insured or begun order
-    // and stays empty for a record that is gone.
-    bool versichereAuftrag(int auftragNr, int angebot, QString *grund = nullptr);
+    // gone, finished, already insured or whose pick-up has begun meanwhile
+    // is refused. Returns the refusal's text, empty when insured.
+    QString versichereAuftrag(int auftragNr, int angebot);
     QMap<int, Auftrag>::iterator auftraegeBegin() { return auftraege.begin(); }
 
     // Storage cost of one night for one consignment (cents); 0 unless it

@@ -303,17 +303,14 @@ private slots:
         QVERIFY(!f.versicherungWindow->isVisible());
         QVERIFY(f.m_auftragTab->isEnabled());
 
-        // Sold on the freight exchange while the dialog was open: nothing is
-        // booked, and "OK" closes the dialog as usual without a message.
+        // Sold on the freight exchange while the dialog was open.
         f.m_laufendTable->selectRow(rowOf(f.m_laufendTable, spaeter));
         f.m_versichernButton->click();
         g->auftragsverwaltung.deleteAuftrag(spaeter);
         f.versicherungForm->m_okButton->click();
         QCOMPARE(g->geschaeftsbank.kontostand, konto);
-        QVERIFY(!f.versicherungWindow->isVisible());
-        QVERIFY(!f.messageWindow->isVisible());
-        QVERIFY(f.m_auftragTab->isEnabled());
-        QCOMPARE(rowOf(f.m_laufendTable, spaeter), -1);
+        QCOMPARE(f.messageBox->m_textLabel->text(), QStringLiteral("Der Auftrag ist nicht mehr vorhanden!"));
+        QVERIFY(f.messageWindow->isVisible());
     }
 };
 
