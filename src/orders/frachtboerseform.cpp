@@ -30,7 +30,6 @@ void FrachtboerseForm::onKaufenButtonClicked()
         return;
     }
     adjustMitgliedschaft();
-    kaufenForm->updateTable();
     m_stackedWidget->setCurrentIndex(Kaufen);
 }
 
@@ -42,7 +41,6 @@ void FrachtboerseForm::onVerkaufenButtonClicked()
         return;
     }
     adjustMitgliedschaft();
-    verkaufenForm->updateTable();
     m_stackedWidget->setCurrentIndex(Verkaufen);
 }
 

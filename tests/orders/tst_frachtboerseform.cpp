@@ -478,6 +478,26 @@ private slots:
         QVERIFY(g->auftragsverwaltung.auftraege.contains(morgen));
         QCOMPARE(t->rowCount(), 0);
     }
+
+    // The sell list follows the order manager's changes, not the pages shown:
+    // an order whose pick-up day has come stays listed until the next change.
+    void sellListRefillsOnOrderChanges()
+    {
+        mitglied(2);
+        const int morgen = auftrag(1);
+        FrachtboerseForm f;
+        QTableWidget *t = f.verkaufenForm->m_sellTable;
+        QCOMPARE(t->rowCount(), 1);
+        g->datum = g->datum.addDays(1);
+        f.startForm->m_verkaufenButton->click();
+        f.onHomeButtonClicked();
+        f.startForm->m_verkaufenButton->click();
+        QCOMPARE(f.m_stackedWidget->currentIndex(), int(FrachtboerseForm::Verkaufen));
+        QCOMPARE(rowOf(t, morgen), 0);
+        const int neu = auftrag(2);
+        QCOMPARE(rowOf(t, morgen), -1);
+        QCOMPARE(rowOf(t, neu), 0);
+    }
 };
 
 VELKOR_TEST_MAIN(TestFrachtboerseForm)
