@@ -11,7 +11,7 @@ class Game;
 // the player once, in the message line, which file it was.
 namespace DataFileReport {
 
-// Templates and site pages are a few kilobytes; a file past this is
+// Letter templates are a few kilobytes; a file past this is
 // damaged, and reading it would stall the game.
 constexpr qint64 MaxTextBytes = 1 << 20;
 
